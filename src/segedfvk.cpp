@@ -1,0 +1,98 @@
+#include "segedfvk.h"
+
+#include <climits>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <system_error>
+#include <vector>
+
+// The search works with int lengths, so no line may be longer than this.
+static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
+
+// Stream buffer size: a larger buffer means fewer reads for long lines.
+static const std::size_t PUFFER_MERET = std::size_t{1} << 16;
+
+// Line 1 is usually the whole file, so its string gets the file's size up
+// front instead of growing step by step. Only a hint: a size that cannot be
+// known (a directory, a pipe) or memory that cannot be had changes nothing.
+static void Foglal(const string& fname, string& sor)
+{
+    std::error_code hiba;
+    const auto meret = std::filesystem::file_size(fname, hiba);
+    if (hiba) {
+        return;
+    }
+    try {
+        sor.reserve(
+            static_cast<std::size_t>(meret < LEGHOSSZABB_SOR + 1 ? meret : LEGHOSSZABB_SOR + 1));
+    } catch (const std::bad_alloc&) {
+        // The read itself will find out whether the line fits.
+    }
+}
+
+// Reads one line into sor by the standard line-reading rules and drops a
+// carriage return that stood right before the line feed, so a file saved on
+// Windows reads the same everywhere. Returns whether a read took place: a
+// stream that is no longer good reads nothing and leaves sor as it was.
+static bool SortOlvas(std::istream& f, string& sor)
+{
+    if (!f.good()) {
+        return false;
+    }
+    std::getline(f, sor);
+    // Still good means the line ended in a line feed, not at the end of file.
+    if (f.good() && !sor.empty() && sor.back() == '\r') {
+        sor.pop_back();
+    }
+    return true;
+}
+
+bool AdatokFajlbol(string fname, string& szoveg, string& szo)
+{
+    std::vector<char> puffer(PUFFER_MERET);
+    std::ifstream f;
+    // Must come before open() to take effect.
+    f.rdbuf()->pubsetbuf(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    f.open(fname);
+    if (!f) {
+        cerr << "Hibas fajlnev\n";
+        return false;
+    }
+
+    // The lines go to the caller's strings only once both were read well, so
+    // a failure never hands back half a file.
+    string sor1, sor2;
+    Foglal(fname, sor1);
+    const bool van1 = SortOlvas(f, sor1);
+    const bool van2 = SortOlvas(f, sor2);
+    // An I/O error or running out of memory mid-line sets badbit: the file
+    // could not be read, just as if it could not be opened.
+    if (f.bad()) {
+        cerr << "Hibas fajlnev\n";
+        return false;
+    }
+    if (sor1.size() > LEGHOSSZABB_SOR || sor2.size() > LEGHOSSZABB_SOR) {
+        cerr << "Tul hosszu sor\n";
+        return false;
+    }
+    f.close();
+
+    if (van1) {
+        szoveg.swap(sor1);
+    }
+    if (van2) {
+        szo.swap(sor2);
+    }
+    return true;
+}
+
+void AdatokBillrol(string& szoveg, string& szo)
+{
+    // cin is tied to cout, so each prompt shows before its read waits.
+    cout << "Kerem a szoveget:\n";
+    std::getline(cin, szoveg);
+    cout << "Kerem a keresett szot:\n";
+    cin >> szo;
+}

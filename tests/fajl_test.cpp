@@ -1,0 +1,155 @@
+// The file reader on small files written byte for byte into a temporary
+// folder.
+#include "segedfvk.h"
+#include "segito.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+using teszt::TempDir;
+using teszt::WriteFile;
+
+// What the strings held before the call, so a test can tell "emptied" from
+// "left as it was".
+const std::string kOldText = "regi szoveg";
+const std::string kOldWord = "regi szo";
+const std::string kBom = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
+
+// Catches what the reader writes on the standard streams.
+class StreamCapture {
+public:
+    StreamCapture() : oldOut_(cout.rdbuf(out_.rdbuf())), oldErr_(cerr.rdbuf(err_.rdbuf())) {}
+    ~StreamCapture()
+    {
+        cout.rdbuf(oldOut_);
+        cerr.rdbuf(oldErr_);
+    }
+    StreamCapture(const StreamCapture&) = delete;
+    StreamCapture& operator=(const StreamCapture&) = delete;
+
+    std::string out() const { return out_.str(); }
+    std::string err() const { return err_.str(); }
+
+private:
+    std::ostringstream out_;
+    std::ostringstream err_;
+    std::streambuf* oldOut_;
+    std::streambuf* oldErr_;
+};
+
+struct Outcome {
+    bool ok = false;
+    std::string text = kOldText;
+    std::string word = kOldWord;
+    std::string out;
+    std::string err;
+};
+
+Outcome Read(const teszt::fs::path& file)
+{
+    Outcome result;
+    StreamCapture capture;
+    result.ok = AdatokFajlbol(file.string(), result.text, result.word);
+    result.out = capture.out();
+    result.err = capture.err();
+    return result;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string text;
+    std::string word;
+};
+
+class AdatokFajlbolTest : public testing::TestWithParam<ReadCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(AdatokFajlbolTest, ReadsFirstTwoLines)
+{
+    const auto file = dir_.path() / "t2.txt";
+    WriteFile(file, GetParam().bytes);
+
+    const Outcome got = Read(file);
+
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.text, GetParam().text);
+    EXPECT_EQ(got.word, GetParam().word);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AdatokFajlbolTest,
+    testing::Values(
+        ReadCase{"TwoLines", "Az alma piros.\nalma\n", "Az alma piros.", "alma"},
+        ReadCase{"LastLineWithoutLineFeed", "Az alma piros.\nalma", "Az alma piros.", "alma"},
+        // No line at all: the text is emptied, the word is not read.
+        ReadCase{"EmptyFile", "", "", kOldWord},
+        ReadCase{"OneLineWithLineFeed", "alma\n", "alma", ""},
+        ReadCase{"OneLineWithoutLineFeed", "alma", "alma", kOldWord},
+        ReadCase{"TwoEmptyLines", "\n\n", "", ""},
+        ReadCase{"ThirdLineNotRead", "egy\nketto\nharom\nnegy\n", "egy", "ketto"},
+        ReadCase{"BlanksKept", "  alma\t korte  \n \tkorte \n", "  alma\t korte  ", " \tkorte "},
+        ReadCase{"CarriageReturnLineFeed", "alma korte\r\nkorte\r\n", "alma korte", "korte"},
+        ReadCase{"OnlyOneCarriageReturnDropped", "alma\r\r\nkorte\r\r\n", "alma\r", "korte\r"},
+        ReadCase{"LoneCarriageReturnIsData", "al\rma\nko\rrte\n", "al\rma", "ko\rrte"},
+        // Without a line feed after it, a carriage return is not a line end.
+        ReadCase{"CarriageReturnAtEndOfFileIsData", "alma\r\nkorte\r", "alma", "korte\r"},
+        ReadCase{"ByteOrderMarkIsText", kBom + "alma\nalma\n", kBom + "alma", "alma"},
+        ReadCase{"NulBytesAreData", "a\0b\n\0\n"s, "a\0b"s, "\0"s}),
+    teszt::CaseName());
+
+class AdatokFajlbolFailureTest : public testing::Test {
+protected:
+    void ExpectRefused(const teszt::fs::path& file)
+    {
+        const Outcome got = Read(file);
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.err, "Hibas fajlnev\n");
+        EXPECT_EQ(got.out, "");
+        // Nothing half read reaches the caller.
+        EXPECT_EQ(got.text, kOldText);
+        EXPECT_EQ(got.word, kOldWord);
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(AdatokFajlbolFailureTest, MissingFile)
+{
+    ExpectRefused(dir_.path() / "t2.txt");
+}
+
+TEST_F(AdatokFajlbolFailureTest, Directory)
+{
+    teszt::fs::create_directory(dir_.path() / "t2.txt");
+    ExpectRefused(dir_.path() / "t2.txt");
+}
+
+TEST_F(AdatokFajlbolFailureTest, ReadErrorAfterOpen)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "needs /proc/self/mem, which opens and then fails every read";
+#else
+    teszt::fs::create_symlink("/proc/self/mem", dir_.path() / "t2.txt");
+    ExpectRefused(dir_.path() / "t2.txt");
+#endif
+}
+
+TEST_F(AdatokFajlbolFailureTest, FileNameIsTakenAsGiven)
+{
+    WriteFile(dir_.path() / "t2.txt", "alma\nalma\n");
+    // A name is a path, not a pattern: nothing near it is tried.
+    ExpectRefused(dir_.path() / "t2.txt ");
+    ExpectRefused(dir_.path() / "T2.TXT.bak");
+}
+
+} // namespace
