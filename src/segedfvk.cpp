@@ -55,7 +55,10 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo)
     std::ifstream f;
     // Must come before open() to take effect.
     f.rdbuf()->pubsetbuf(puffer.data(), static_cast<std::streamsize>(puffer.size()));
-    f.open(fname);
+    // Binary, so every byte arrives as it is on every platform: Windows text
+    // mode would also end the file at a Ctrl-Z byte. The one thing text mode
+    // is wanted for, CR LF read as LF, SortOlvas does everywhere.
+    f.open(fname, std::ios::in | std::ios::binary);
     if (!f) {
         cerr << "Hibas fajlnev\n";
         return false;

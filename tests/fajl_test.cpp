@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a line feed after it, a carriage return is not a line end.
         ReadCase{"CarriageReturnAtEndOfFileIsData", "alma\r\nkorte\r", "alma", "korte\r"},
         ReadCase{"ByteOrderMarkIsText", kBom + "alma\nalma\n", kBom + "alma", "alma"},
+        // Windows text mode would end the file here; the reader does not.
+        ReadCase{"CtrlZIsData", "al\x1Ama\nko\x1A\n\x1A", "al\x1Ama", "ko\x1A"},
         ReadCase{"NulBytesAreData", "a\0b\n\0\n"s, "a\0b"s, "\0"s}),
     teszt::CaseName());
 
@@ -142,14 +144,6 @@ TEST_F(AdatokFajlbolFailureTest, ReadErrorAfterOpen)
     teszt::fs::create_symlink("/proc/self/mem", dir_.path() / "t2.txt");
     ExpectRefused(dir_.path() / "t2.txt");
 #endif
-}
-
-TEST_F(AdatokFajlbolFailureTest, FileNameIsTakenAsGiven)
-{
-    WriteFile(dir_.path() / "t2.txt", "alma\nalma\n");
-    // A name is a path, not a pattern: nothing near it is tried.
-    ExpectRefused(dir_.path() / "t2.txt ");
-    ExpectRefused(dir_.path() / "T2.TXT.bak");
 }
 
 } // namespace

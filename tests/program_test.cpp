@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"EmptyFile", Setup::File, "", "", Stdout::Captured, Line("benne van"), "", 0},
         RunCase{"WindowsLineEnds", Setup::File, "alma korte\r\nkorte\r\n", "", Stdout::Captured,
                 Line("benne van"), "", 0},
+        // Every byte is data on every platform, Ctrl-Z (0x1A) included.
+        // (Were the file cut at Ctrl-Z, the word would be empty and found.)
+        RunCase{"CtrlZInText", Setup::File, "al\x1Ama\nkorte\n", "", Stdout::Captured,
+                Line("Nincs benne"), "", 0},
+        RunCase{"CtrlZInWord", Setup::File, "alma\nma\x1A\n", "", Stdout::Captured,
+                Line("Nincs benne"), "", 0},
         RunCase{"MissingFile", Setup::NoFile, "", "", Stdout::Captured, "", Line("Hibas fajlnev"),
                 1},
         RunCase{"DirectoryNamedT2", Setup::Directory, "", "", Stdout::Captured, "",
