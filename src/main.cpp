@@ -12,7 +12,8 @@ bool Egyezik(int i, string& s, string& p)
     int j = 0;
     const int m = static_cast<int>(p.size());
     while (l && j < m) {
-        l = s[static_cast<std::size_t>(i + j)] == p[static_cast<std::size_t>(j)];
+        l = s[static_cast<std::size_t>(i) + static_cast<std::size_t>(j)] ==
+            p[static_cast<std::size_t>(j)];
         ++j;
     }
     return l;
@@ -39,7 +40,8 @@ bool Feladat(string& s, string& p)
 
 int main()
 {
-    string szoveg, szo;
+    string szoveg;
+    string szo;
     if (!AdatokFajlbol("t2.txt", szoveg, szo)) {
         return 1; // the reader has said why; no verdict on data we do not have
     }

@@ -49,6 +49,8 @@ static bool SortOlvas(std::istream& f, string& sor)
     return true;
 }
 
+// The name is taken by value: the reader works on its own copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool AdatokFajlbol(string fname, string& szoveg, string& szo)
 {
     std::vector<char> puffer(PUFFER_MERET);
@@ -66,7 +68,8 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo)
 
     // The lines go to the caller's strings only once both were read well, so
     // a failure never hands back half a file.
-    string sor1, sor2;
+    string sor1;
+    string sor2;
     Foglal(fname, sor1);
     const bool van1 = SortOlvas(f, sor1);
     const bool van2 = SortOlvas(f, sor2);

@@ -109,19 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NulBytesAreData", "a\0b\n\0\n"s, "a\0b"s, "\0"s}),
     teszt::CaseName());
 
+// A refused file: false, the message, and nothing half read handed back.
+void ExpectRefused(const teszt::fs::path& file)
+{
+    const Outcome got = Read(file);
+    EXPECT_FALSE(got.ok);
+    EXPECT_EQ(got.err, "Hibas fajlnev\n");
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.text, kOldText);
+    EXPECT_EQ(got.word, kOldWord);
+}
+
 class AdatokFajlbolFailureTest : public testing::Test {
 protected:
-    void ExpectRefused(const teszt::fs::path& file)
-    {
-        const Outcome got = Read(file);
-        EXPECT_FALSE(got.ok);
-        EXPECT_EQ(got.err, "Hibas fajlnev\n");
-        EXPECT_EQ(got.out, "");
-        // Nothing half read reaches the caller.
-        EXPECT_EQ(got.text, kOldText);
-        EXPECT_EQ(got.word, kOldWord);
-    }
-
     TempDir dir_;
 };
 

@@ -101,6 +101,11 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std
     const std::string nul = "/dev/null";
     std::string command = "cd " + Quote(workDir) + " && ";
 #endif
+    // A checker such as valgrind can be put in front of the program; it must
+    // stay silent unless it finds something, as then the comparison fails.
+    if (const char* wrapper = std::getenv("SZOKERESO_PROGRAM_WRAPPER")) {
+        command += std::string(wrapper) + " ";
+    }
     command += Quote(program) + " " + args + " <" + nul + " 2>" + Quote(errFile);
     switch (mode) {
     case Stdout::Captured:

@@ -21,7 +21,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const fs::path& path() const { return path_; }
+    [[nodiscard]] const fs::path& path() const { return path_; }
 
 private:
     fs::path path_;
@@ -49,7 +49,9 @@ struct RunResult {
 };
 
 // Runs program in workDir with the given argument string (already quoted as
-// needed), standard input empty, and both output streams caught.
+// needed), standard input empty, and both output streams caught. The
+// environment variable SZOKERESO_PROGRAM_WRAPPER, if set, is put in front of
+// the program (e.g. a valgrind command line).
 RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std::string& args = "",
                      Stdout mode = Stdout::Captured);
 
