@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -47,7 +49,7 @@ TempDir::TempDir()
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
 #ifdef _WIN32
-    const auto process = 0;
+    const auto process = ::_getpid();
 #else
     const auto process = ::getpid();
 #endif
