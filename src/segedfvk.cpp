@@ -1,18 +1,22 @@
 #include "segedfvk.h"
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <system_error>
-#include <vector>
 
 // The search works with int lengths, so no line may be longer than this.
 static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
 
-// Stream buffer size: a larger buffer means fewer reads for long lines.
-static const std::size_t PUFFER_MERET = std::size_t{1} << 16;
+// The file stream's buffer: larger than the library's default, so a long
+// line takes fewer reads. In static storage, so only the pages that a read
+// fills are ever mapped: a short file costs one page, where a buffer that is
+// allocated and cleared would cost sixteen. The program has one thread, so
+// one reader at a time uses it.
+static std::array<char, std::size_t{1} << 16> puffer;
 
 // Line 1 is usually the whole file, so its string gets the file's size up
 // front instead of growing step by step. Only a hint: a size that cannot be
@@ -53,7 +57,6 @@ static bool SortOlvas(std::istream& f, string& sor)
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool AdatokFajlbol(string fname, string& szoveg, string& szo)
 {
-    std::vector<char> puffer(PUFFER_MERET);
     std::ifstream f;
     // Must come before open() to take effect.
     f.rdbuf()->pubsetbuf(puffer.data(), static_cast<std::streamsize>(puffer.size()));
