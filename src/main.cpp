@@ -3,6 +3,7 @@
 #include "segedfvk.h"
 
 #include <cstddef>
+#include <cstdio>
 
 // Does the word p lie in the text s from position i onwards? The caller
 // guarantees 0 <= i and i + p.size() <= s.size().
@@ -40,6 +41,10 @@ bool Feladat(string& s, string& p)
 
 int main()
 {
+    // The verdict is one short line: unbuffered, it leaves in a single write
+    // and the output stream needs no buffer of its own, which starts faster.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
     string szoveg;
     string szo;
     if (!AdatokFajlbol("t2.txt", szoveg, szo)) {
