@@ -1,0 +1,5 @@
+/* The cost of starting any process: a static C program that does nothing. */
+int main(void)
+{
+    return 0;
+}
