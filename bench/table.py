@@ -36,27 +36,30 @@ def report(work, big, adv_n):
     work = Path(work)
     big, adv_n = int(big), int(adv_n)
     titles = {
-        "typical": "Typical t2.txt: one sentence and a word in it",
-        "big": f"One line of {big / 2**20:g} MiB, word absent",
-        "adversarial": f"Adversarial: {adv_n} 'a's, word of {adv_n // 2 - 1} 'a's and a 'b'",
+        "typical": "typical t2.txt",
+        "big": f"{big / 2**20:g} MiB line, word absent",
+        "adversarial": f"adversarial, n = {adv_n}",
     }
-    med = {}
-    out = ["# Benchmark results", ""]
-    for name, title in titles.items():
-        m = medians(work / name)
-        mem = peaks(work / f"{name}.mem")
-        med[name] = m
-        base = m["szokereso"]
-        out += [f"## {title}", "",
-                "| command | median wall time | relative to szokereso | peak memory |",
-                "|---|---:|---:|---:|"]
-        for command, t in m.items():
-            peak = mem.get(command)
-            peak_text = f"{peak / 1024:.1f} MiB" if peak else "n/a"
-            out.append(f"| {command} | {t * 1000:.3f} ms | {t / base:.2f} | {peak_text} |")
-        out.append("")
-        if name == "big":
-            big_peak = mem.get("szokereso")
+    med = {name: medians(work / name) for name in titles}
+    mem = {name: peaks(work / f"{name}.mem") for name in titles}
+    out = ["# Benchmark results", "",
+           "Median wall time, then peak resident memory, of each command on each input.",
+           "Typical: one sentence and a word in it. Big: the sentence repeated, and a word",
+           f"not in it. Adversarial: {adv_n} 'a's and a word of {adv_n // 2 - 1} 'a's and a 'b'.",
+           "",
+           "| command | " + " | ".join(titles.values()) + " |",
+           "|---|" + "---:|" * len(titles)]
+
+    def cell(name, command):
+        t = med[name][command]
+        time_text = f"{t * 1000:.2f} ms" if t < 1 else f"{t:.2f} s"
+        peak = mem[name].get(command)
+        return f"{time_text}, {peak / 1024:.1f} MiB" if peak else time_text
+
+    for command in med["typical"]:
+        out.append(f"| {command} | " + " | ".join(cell(n, command) for n in titles) + " |")
+    out.append("")
+    big_peak = mem["big"].get("szokereso")
 
     t, b = med["typical"], med["big"]
     file_mib = (big + len("\nkortefa\n")) / 2**20

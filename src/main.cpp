@@ -43,7 +43,8 @@ int main()
 {
     // The verdict is one short line: unbuffered, it leaves in a single write
     // and the output stream needs no buffer of its own, which starts faster.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Should this fail, the output simply stays buffered.
+    static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
 
     string szoveg;
     string szo;
