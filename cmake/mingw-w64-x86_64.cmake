@@ -1,5 +1,6 @@
 # Cross build for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix).
-# The tests run under Wine through CMAKE_CROSSCOMPILING_EMULATOR (see cmake/wine-run).
+# The tests run under Wine through CMAKE_CROSSCOMPILING_EMULATOR (see cmake/wine),
+# in a Wine prefix inside the build folder.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,4 +19,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # runs on a bare Windows (or Wine) without MinGW's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine;run;${CMAKE_BINARY_DIR}/wine-prefix")
