@@ -64,7 +64,10 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo)
     // mode would also end the file at a Ctrl-Z byte. The one thing text mode
     // is wanted for, CR LF read as LF, SortOlvas does everywhere.
     f.open(fname, std::ios::in | std::ios::binary);
-    if (!f) {
+    // Some standard libraries open a folder as a file, which then reads as
+    // an empty one.
+    std::error_code hiba;
+    if (!f || std::filesystem::is_directory(fname, hiba)) {
         cerr << "Hibas fajlnev\n";
         return false;
     }
