@@ -136,14 +136,17 @@ TEST_F(AdatokFajlbolFailureTest, Directory)
     ExpectRefused(dir_.path() / "t2.txt");
 }
 
-TEST_F(AdatokFajlbolFailureTest, ReadErrorAfterOpen)
+// Needs what not every machine has: the suite's name marks it, so the test
+// run can show why it was skipped.
+class AdatokFajlbolMachineTest : public AdatokFajlbolFailureTest {};
+
+TEST_F(AdatokFajlbolMachineTest, ReadErrorAfterOpen)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs /proc/self/mem, which opens and then fails every read";
-#else
-    teszt::fs::create_symlink("/proc/self/mem", dir_.path() / "t2.txt");
-    ExpectRefused(dir_.path() / "t2.txt");
-#endif
+    const auto file = dir_.path() / "t2.txt";
+    if (const auto why = teszt::WhyNoFailingFile(file)) {
+        GTEST_SKIP() << *why;
+    }
+    ExpectRefused(file);
 }
 
 } // namespace

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BigCase{"LongestTextEmptyWord", "", kLongest, "\n", Line("benne van"), "", 0},
         BigCase{"LongestTextWordAtEnd", "", kLongest - 1, "x\nx\n", Line("benne van"), "", 0},
         BigCase{"LongestTextWordAbsent", "", kLongest - 1, "x\ny\n", Line("Nincs benne"), "", 0},
+        // The word's line may be as long as the text's.
+        BigCase{"LongestWord", "a\n", kLongest, "\n", Line("Nincs benne"), "", 0},
         BigCase{"TextTooLong", "", kLongest + 1, "\n\n", "", Line("Tul hosszu sor"), 1},
         BigCase{"WordTooLong", "a\n", kLongest + 1, "\n", "", Line("Tul hosszu sor"), 1}),
     teszt::CaseName());

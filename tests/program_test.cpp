@@ -29,7 +29,6 @@ struct RunCase {
     Setup setup;
     std::string bytes; // t2.txt, where the setup writes one
     std::string args;
-    Stdout mode;
     std::string out;
     std::string err;
     int status;
@@ -69,7 +68,7 @@ TEST_P(ProgramTest, Run)
     }
     }
 
-    const teszt::RunResult got = RunProgram(program, work, c.args, c.mode);
+    const teszt::RunResult got = RunProgram(program, work, {c.args});
 
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, c.err);
@@ -81,69 +80,73 @@ const std::string kNotFound = "Az alma nem esik messze a fajatol.\nkorte\n";
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramTest,
     testing::Values(
-        RunCase{"Found", Setup::File, kFound, "", Stdout::Captured, Line("benne van"), "", 0},
-        RunCase{"NotFound", Setup::File, kNotFound, "", Stdout::Captured, Line("Nincs benne"), "",
-                0},
-        RunCase{"ArgumentsIgnored", Setup::File, kNotFound, "masik.txt --help /?", Stdout::Captured,
+        RunCase{"Found", Setup::File, kFound, "", Line("benne van"), "", 0},
+        RunCase{"NotFound", Setup::File, kNotFound, "", Line("Nincs benne"), "", 0},
+        RunCase{"ArgumentsIgnored", Setup::File, kNotFound, "masik.txt --help /?",
                 Line("Nincs benne"), "", 0},
         // Missing lines arrive empty, and the empty word is in every text.
-        RunCase{"OneLine", Setup::File, "csak szoveg\n", "", Stdout::Captured, Line("benne van"),
+        RunCase{"OneLine", Setup::File, "csak szoveg\n", "", Line("benne van"), "", 0},
+        RunCase{"EmptyFile", Setup::File, "", "", Line("benne van"), "", 0},
+        RunCase{"WindowsLineEnds", Setup::File, "alma korte\r\nkorte\r\n", "", Line("benne van"),
                 "", 0},
-        RunCase{"EmptyFile", Setup::File, "", "", Stdout::Captured, Line("benne van"), "", 0},
-        RunCase{"WindowsLineEnds", Setup::File, "alma korte\r\nkorte\r\n", "", Stdout::Captured,
-                Line("benne van"), "", 0},
         // Every byte is data on every platform, Ctrl-Z (0x1A) included.
         // (Were the file cut at Ctrl-Z, the word would be empty and found.)
-        RunCase{"CtrlZInText", Setup::File, "al\x1Ama\nkorte\n", "", Stdout::Captured,
-                Line("Nincs benne"), "", 0},
-        RunCase{"CtrlZInWord", Setup::File, "alma\nma\x1A\n", "", Stdout::Captured,
-                Line("Nincs benne"), "", 0},
-        RunCase{"MissingFile", Setup::NoFile, "", "", Stdout::Captured, "", Line("Hibas fajlnev"),
-                1},
-        RunCase{"DirectoryNamedT2", Setup::Directory, "", "", Stdout::Captured, "",
-                Line("Hibas fajlnev"), 1},
-        RunCase{"OnlyInParentFolder", Setup::ParentOnly, kFound, "", Stdout::Captured, "",
-                Line("Hibas fajlnev"), 1},
-        RunCase{"OnlyBesideProgram", Setup::BesideProgram, kFound, "", Stdout::Captured, "",
-                Line("Hibas fajlnev"), 1}),
+        RunCase{"CtrlZInText", Setup::File, "al\x1Ama\nkorte\n", "", Line("Nincs benne"), "", 0},
+        RunCase{"CtrlZInWord", Setup::File, "alma\nma\x1A\n", "", Line("Nincs benne"), "", 0},
+        RunCase{"MissingFile", Setup::NoFile, "", "", "", Line("Hibas fajlnev"), 1},
+        RunCase{"DirectoryNamedT2", Setup::Directory, "", "", "", Line("Hibas fajlnev"), 1},
+        RunCase{"OnlyInParentFolder", Setup::ParentOnly, kFound, "", "", Line("Hibas fajlnev"), 1},
+        RunCase{"OnlyBesideProgram", Setup::BesideProgram, kFound, "", "", Line("Hibas fajlnev"),
+                1}),
     teszt::CaseName());
 
-// What only Linux can set up: a file that opens and then cannot be read, and
-// standard output that cannot take the verdict.
-class ProgramLinuxTest : public testing::Test {
+// What not every machine can set up: a file that opens and then cannot be
+// read, and standard output that cannot take the verdict. The suite's name
+// marks these, so the test run can show why one was skipped.
+class ProgramMachineTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-#ifdef _WIN32
-        GTEST_SKIP() << "needs /proc/self/mem, /dev/full and a shell that closes streams";
-#endif
-    }
     TempDir dir_;
 };
 
-TEST_F(ProgramLinuxTest, ReadErrorAfterOpen)
+TEST_F(ProgramMachineTest, ReadErrorAfterOpen)
 {
-    teszt::fs::create_symlink("/proc/self/mem", dir_.path() / "t2.txt");
+    if (const auto why = teszt::WhyNoFailingFile(dir_.path() / "t2.txt")) {
+        GTEST_SKIP() << *why;
+    }
     const auto got = RunProgram(teszt::ProgramPath(), dir_.path());
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err, "Hibas fajlnev\n");
+    EXPECT_EQ(got.err, Line("Hibas fajlnev"));
     EXPECT_EQ(got.status, 1);
 }
 
-TEST_F(ProgramLinuxTest, StandardOutputFull)
+struct UnwritableCase {
+    const char* name;
+    Stdout mode;
+};
+
+class ProgramUnwritableMachineTest : public testing::TestWithParam<UnwritableCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(ProgramUnwritableMachineTest, NoVerdictIsSuccess)
 {
+    const auto why =
+        GetParam().mode == Stdout::Full ? teszt::WhyNoFullDevice() : teszt::WhyNoClosedStdout();
+    if (why) {
+        GTEST_SKIP() << *why;
+    }
     teszt::WriteFile(dir_.path() / "t2.txt", kFound);
-    const auto got = RunProgram(teszt::ProgramPath(), dir_.path(), "", Stdout::Full);
-    EXPECT_EQ(got.err, "Irasi hiba\n");
+    teszt::RunOptions options;
+    options.mode = GetParam().mode;
+    const auto got = RunProgram(teszt::ProgramPath(), dir_.path(), options);
+    EXPECT_EQ(got.err, Line("Irasi hiba"));
     EXPECT_EQ(got.status, 1);
 }
 
-TEST_F(ProgramLinuxTest, StandardOutputClosed)
-{
-    teszt::WriteFile(dir_.path() / "t2.txt", kFound);
-    const auto got = RunProgram(teszt::ProgramPath(), dir_.path(), "", Stdout::Closed);
-    EXPECT_EQ(got.err, "Irasi hiba\n");
-    EXPECT_EQ(got.status, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Stdout, ProgramUnwritableMachineTest,
+                         testing::Values(UnwritableCase{"Full", Stdout::Full},
+                                         UnwritableCase{"Closed", Stdout::Closed}),
+                         teszt::CaseName());
 
 } // namespace

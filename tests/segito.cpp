@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #ifdef _WIN32
 #include <process.h>
@@ -18,6 +19,13 @@
 namespace teszt {
 
 namespace {
+
+#ifdef _WIN32
+const char* const kNullDevice = "NUL";
+#else
+const char* const kNullDevice = "/dev/null";
+#endif
+const char* const kFullDevice = "/dev/full";
 
 std::string Quote(const fs::path& p)
 {
@@ -89,32 +97,32 @@ std::string Line(const std::string& text)
 #endif
 }
 
-RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std::string& args,
-                     Stdout mode)
+RunResult RunProgram(const fs::path& program, const fs::path& workDir, const RunOptions& options)
 {
     // The captured streams live beside the working directory, not in it, so
     // the program sees only what the test put there.
     const fs::path outFile = workDir.parent_path() / (workDir.filename().string() + ".out");
     const fs::path errFile = workDir.parent_path() / (workDir.filename().string() + ".err");
 #ifdef _WIN32
-    const std::string nul = "NUL";
     std::string command = "cd /d " + Quote(workDir) + " && ";
 #else
-    const std::string nul = "/dev/null";
     std::string command = "cd " + Quote(workDir) + " && ";
 #endif
+    if (options.addressSpaceKiB != 0) {
+        command += "ulimit -v " + std::to_string(options.addressSpaceKiB) + " && ";
+    }
     // A checker such as valgrind can be put in front of the program; it must
     // stay silent unless it finds something, as then the comparison fails.
     if (const char* wrapper = std::getenv("SZOKERESO_PROGRAM_WRAPPER")) {
         command += std::string(wrapper) + " ";
     }
-    command += Quote(program) + " " + args + " <" + nul + " 2>" + Quote(errFile);
-    switch (mode) {
+    command += Quote(program) + " " + options.args + " <" + kNullDevice + " 2>" + Quote(errFile);
+    switch (options.mode) {
     case Stdout::Captured:
         command += " >" + Quote(outFile);
         break;
     case Stdout::Full:
-        command += " >/dev/full";
+        command += std::string(" >") + kFullDevice;
         break;
     case Stdout::Closed:
         command += " >&-";
@@ -123,7 +131,7 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std
 
     RunResult result;
     result.status = ExitStatus(std::system(command.c_str()));
-    if (mode == Stdout::Captured) {
+    if (options.mode == Stdout::Captured) {
         result.out = ReadFile(outFile);
     }
     result.err = ReadFile(errFile);
@@ -131,6 +139,64 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std
     fs::remove(outFile, ignored);
     fs::remove(errFile, ignored);
     return result;
+}
+
+std::optional<std::string> WhyNoFailingFile(const fs::path& link)
+{
+    const fs::path target = "/proc/self/mem";
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    if (error) {
+        return "cannot make a symbolic link here: " + error.message();
+    }
+    std::ifstream in(link, std::ios::binary);
+    if (!in) {
+        return "no " + target.string() + " to open on this machine";
+    }
+    in.get();
+    if (!in.bad()) {
+        return "this standard library takes a failed read for the end of the file, so a "
+               "program cannot tell a read error from a short file";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNoFullDevice()
+{
+    std::ofstream full(kFullDevice, std::ios::binary);
+    if (!full) {
+        return std::string("no ") + kFullDevice + " on this machine";
+    }
+    full << 'x';
+    if (full.flush()) {
+        return std::string(kFullDevice) + " took a write here";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNoClosedStdout()
+{
+    // Writing to a closed standard output fails, and the shell says so with
+    // the status chosen here; a shell that cannot close it ends otherwise.
+    const std::string probe = std::string("printf x >&- 2>") + kNullDevice + " || exit 3";
+    if (ExitStatus(std::system(probe.c_str())) != 3) {
+        return "the shell here cannot start a program with standard output closed";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNoAddressSpaceLimit(std::uintmax_t kib)
+{
+    const TempDir dir;
+    WriteFile(dir.path() / "t2.txt", "alma\nalma\n");
+    RunOptions options;
+    options.addressSpaceKiB = kib;
+    const RunResult got = RunProgram(ProgramPath(), dir.path(), options);
+    if (got.out != Line("benne van")) {
+        return "the program cannot run with its address space limited to " + std::to_string(kib) +
+               " KiB here (a sanitizer or checker, or no ulimit -v)";
+    }
+    return std::nullopt;
 }
 
 fs::path ProgramPath()

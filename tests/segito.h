@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace teszt {
@@ -42,18 +44,42 @@ enum class Stdout {
     Closed,   // no standard output at all
 };
 
+struct RunOptions {
+    std::string args; // the command line's arguments, already quoted as needed
+    Stdout mode = Stdout::Captured;
+    std::uintmax_t addressSpaceKiB = 0; // a limit on the program's memory; 0: none
+};
+
 struct RunResult {
     std::string out;
     std::string err;
     int status = -1;
 };
 
-// Runs program in workDir with the given argument string (already quoted as
-// needed), standard input empty, and both output streams caught. The
-// environment variable SZOKERESO_PROGRAM_WRAPPER, if set, is put in front of
-// the program (e.g. a valgrind command line).
-RunResult RunProgram(const fs::path& program, const fs::path& workDir, const std::string& args = "",
-                     Stdout mode = Stdout::Captured);
+// Runs program in workDir, standard input empty, and both output streams
+// caught. The environment variable SZOKERESO_PROGRAM_WRAPPER, if set, is put
+// in front of the program (e.g. a valgrind command line).
+RunResult RunProgram(const fs::path& program, const fs::path& workDir,
+                     const RunOptions& options = {});
+
+// What some tests need from the machine and not every machine offers. Each
+// returns why this machine cannot do it, or nothing when it can; the test
+// then skips with that reason.
+
+// Makes link a path to a file that opens and then fails every read
+// (/proc/self/mem), and checks that this standard library reports the
+// failure rather than taking it for the end of the file.
+std::optional<std::string> WhyNoFailingFile(const fs::path& link);
+
+// A device that takes no write (/dev/full), for standard output.
+std::optional<std::string> WhyNoFullDevice();
+
+// A shell that starts a program with its standard output closed.
+std::optional<std::string> WhyNoClosedStdout();
+
+// A shell that limits a program's address space, and the program under test
+// running within kib KiB of it.
+std::optional<std::string> WhyNoAddressSpaceLimit(std::uintmax_t kib);
 
 // The program under test, as an absolute path.
 fs::path ProgramPath();
