@@ -1,8 +1,10 @@
 #include "segedfvk.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -11,6 +13,11 @@
 // The search works with int lengths, so no line may be longer than this.
 static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
 
+// A line is taken in piece by piece, and at most this much of it: one byte
+// more than the longest line, so a carriage return before its line feed
+// still fits, and reading stops as soon as the line is sure to be too long.
+static const std::size_t KORLAT = LEGHOSSZABB_SOR + 1;
+
 // The file stream's buffer: larger than the library's default, so a long
 // line takes fewer reads. In static storage, so only the pages that a read
 // fills are ever mapped: a short file costs one page, where a buffer that is
@@ -18,39 +25,68 @@ static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
 // one reader at a time uses it.
 static std::array<char, std::size_t{1} << 16> puffer;
 
-// Line 1 is usually the whole file, so its string gets the file's size up
-// front instead of growing step by step. Only a hint: a size that cannot be
-// known (a directory, a pipe) or memory that cannot be had changes nothing.
-static void Foglal(const string& fname, string& sor)
+// Where each piece of a line goes on its way to the line's string; static
+// for the same reason as the stream's buffer.
+static std::array<char, std::size_t{1} << 16> darab;
+
+enum class Sor {
+    Nincs,     // no read took place: the stream had ended or failed before
+    Beolvasva, // the line is in the string
+    TulHosszu, // the line is longer than LEGHOSSZABB_SOR; reading stopped there
+};
+
+// How much of the file is left to read, or 0 when that cannot be known (a
+// pipe, a device). Only a hint for the size of a long line.
+static std::uintmax_t Meret(const string& fname)
 {
     std::error_code hiba;
     const auto meret = std::filesystem::file_size(fname, hiba);
-    if (hiba) {
-        return;
-    }
-    try {
-        sor.reserve(
-            static_cast<std::size_t>(meret < LEGHOSSZABB_SOR + 1 ? meret : LEGHOSSZABB_SOR + 1));
-    } catch (const std::bad_alloc&) {
-        // The read itself will find out whether the line fits.
-    }
+    return hiba ? 0 : meret;
 }
 
 // Reads one line into sor by the standard line-reading rules and drops a
 // carriage return that stood right before the line feed, so a file saved on
-// Windows reads the same everywhere. Returns whether a read took place: a
-// stream that is no longer good reads nothing and leaves sor as it was.
-static bool SortOlvas(std::istream& f, string& sor)
+// Windows reads the same everywhere. A stream that is no longer good reads
+// nothing and leaves sor as it was. hatra is what is left of the file, and
+// goes down by what this line took.
+static Sor SortOlvas(std::istream& f, string& sor, std::uintmax_t& hatra)
 {
     if (!f.good()) {
-        return false;
+        return Sor::Nincs;
     }
-    std::getline(f, sor);
-    // Still good means the line ended in a line feed, not at the end of file.
-    if (f.good() && !sor.empty() && sor.back() == '\r') {
+    sor.clear();
+    bool tovabb = true;
+    bool tulhosszu = false;
+    bool sorvege = false; // the line ended at a line feed, not at the end of file
+    while (tovabb && !tulhosszu) {
+        const std::size_t hely = std::min(darab.size(), KORLAT - sor.size() + 1);
+        f.getline(darab.data(), static_cast<std::streamsize>(hely));
+        const auto olvasott = static_cast<std::size_t>(f.gcount());
+        hatra -= std::min<std::uintmax_t>(hatra, olvasott);
+        sorvege = f.good(); // the line feed was taken, and counted, but not stored
+        // Failed alone: the piece filled up before the line ended.
+        tovabb = f.rdstate() == std::ios::failbit;
+        const std::size_t uj = sorvege ? olvasott - 1 : olvasott;
+        // A line longer than one piece gets room for the rest of the file at
+        // once, so its string does not grow, and copy itself, step by step.
+        // Where the size is unknown, its room doubles from one piece up to
+        // KORLAT: both are powers of two, so it never goes past.
+        const std::size_t kell = sor.size() + uj;
+        if (tovabb && kell > sor.capacity()) {
+            const std::uintmax_t cel =
+                hatra > 0 ? kell + hatra : std::max(darab.size(), 2 * sor.capacity());
+            sor.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(KORLAT, cel)));
+        }
+        sor.append(darab.data(), uj);
+        if (tovabb) {
+            tulhosszu = sor.size() > LEGHOSSZABB_SOR;
+            f.clear();
+        }
+    }
+    if (sorvege && !sor.empty() && sor.back() == '\r') {
         sor.pop_back();
     }
-    return true;
+    return tulhosszu || sor.size() > LEGHOSSZABB_SOR ? Sor::TulHosszu : Sor::Beolvasva;
 }
 
 // The name is taken by value: the reader works on its own copy.
@@ -76,25 +112,35 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo)
     // a failure never hands back half a file.
     string sor1;
     string sor2;
-    Foglal(fname, sor1);
-    const bool van1 = SortOlvas(f, sor1);
-    const bool van2 = SortOlvas(f, sor2);
-    // An I/O error or running out of memory mid-line sets badbit: the file
-    // could not be read, just as if it could not be opened.
+    std::uintmax_t hatra = Meret(fname);
+    Sor elso = Sor::Nincs;
+    Sor masodik = Sor::Nincs;
+    try {
+        elso = SortOlvas(f, sor1, hatra);
+        if (elso != Sor::TulHosszu) {
+            masodik = SortOlvas(f, sor2, hatra);
+        }
+    } catch (const std::bad_alloc&) {
+        // No memory for a line that is within the limit: this machine cannot
+        // read the file, just as when a read fails.
+        f.setstate(std::ios::badbit);
+    }
+    // An I/O error sets badbit: the file could not be read, just as if it
+    // could not be opened.
     if (f.bad()) {
         cerr << "Hibas fajlnev\n";
         return false;
     }
-    if (sor1.size() > LEGHOSSZABB_SOR || sor2.size() > LEGHOSSZABB_SOR) {
+    if (elso == Sor::TulHosszu || masodik == Sor::TulHosszu) {
         cerr << "Tul hosszu sor\n";
         return false;
     }
     f.close();
 
-    if (van1) {
+    if (elso == Sor::Beolvasva) {
         szoveg.swap(sor1);
     }
-    if (van2) {
+    if (masodik == Sor::Beolvasva) {
         szo.swap(sor2);
     }
     return true;

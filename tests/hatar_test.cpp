@@ -1,14 +1,27 @@
-// Lines at the 2 GiB limit of the search's int lengths. The files are sparse
-// (mostly a hole of NUL bytes), so they cost little disk, but the program
-// still reads and searches every byte. CTest label: nagy.
+// Lines at the 2 GiB limit of the search's int lengths, and far beyond it.
+// The files are sparse (mostly a hole of NUL bytes), so they cost little
+// disk, but the program still reads and searches every byte up to the limit.
+// CTest label: nagy.
 #include "segito.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -16,6 +29,7 @@ using teszt::Line;
 using teszt::TempDir;
 
 constexpr std::uintmax_t kLongest = INT_MAX;
+constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
 
 struct BigCase {
     const char* name;
@@ -64,5 +78,86 @@ INSTANTIATE_TEST_SUITE_P(
         BigCase{"TextTooLong", "", kLongest + 1, "\n\n", "", Line("Tul hosszu sor"), 1},
         BigCase{"WordTooLong", "a\n", kLongest + 1, "\n", "", Line("Tul hosszu sor"), 1}),
     teszt::CaseName());
+
+// Lines far longer than the limit are refused as soon as the limit is
+// passed: with the program's address space limited to 3 GB, taking in the
+// whole line would run out of memory and answer "Hibas fajlnev" instead.
+class OverLimitMachineTest : public LineLimitTest {};
+
+TEST_P(OverLimitMachineTest, RefusedWithinAddressSpaceLimit)
+{
+    constexpr std::uintmax_t kLimitKiB = 3'000'000;
+    if (const auto why = teszt::WhyNoAddressSpaceLimit(kLimitKiB)) {
+        GTEST_SKIP() << *why;
+    }
+    const BigCase& c = GetParam();
+    WriteSparse(dir_.path() / "t2.txt", c);
+    teszt::RunOptions options;
+    options.addressSpaceKiB = kLimitKiB;
+    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path(), options);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, OverLimitMachineTest,
+    testing::Values(BigCase{"TextOf20GiB", "", 20 * kGiB, "\nx\n", "", Line("Tul hosszu sor"), 1},
+                    BigCase{"WordOf20GiB", "a\n", 20 * kGiB, "\n", "", Line("Tul hosszu sor"), 1},
+                    // The longest line still fits, in the same limit.
+                    BigCase{"LongestTextEmptyWord", "", kLongest, "\n", Line("benne van"), "", 0}),
+    teszt::CaseName());
+
+// The program stops reading an over-long line at the limit: fed through a
+// named pipe, it takes little more than the limit of a line three times as
+// long, and the rest is never read.
+class ReadingStopsMachineTest : public testing::Test {
+protected:
+    TempDir dir_;
+};
+
+TEST_F(ReadingStopsMachineTest, AtTheLimit)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no named pipes (mkfifo) on Windows";
+#else
+    const auto fifo = dir_.path() / "t2.txt";
+    if (::mkfifo(fifo.c_str(), 0600) != 0) {
+        GTEST_SKIP() << "cannot make a named pipe here: " << std::strerror(errno);
+    }
+    // A write to a pipe whose reader has gone fails, instead of ending the test.
+    const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+    constexpr std::uintmax_t kTotal = 3 * kLongest;
+    std::uintmax_t taken = 0;
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        const std::vector<char> chunk(std::size_t{1} << 20, 'a');
+        bool more = fd >= 0;
+        while (more && taken < kTotal) {
+            const auto n =
+                ::write(fd, chunk.data(), std::min<std::uintmax_t>(chunk.size(), kTotal - taken));
+            more = n > 0;
+            taken += more ? static_cast<std::uintmax_t>(n) : 0;
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path());
+    // Should the program never have opened the pipe, this lets the writer go.
+    const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (unblock >= 0) {
+        ::close(unblock);
+    }
+    writer.join();
+    std::signal(SIGPIPE, oldHandler);
+
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, Line("Tul hosszu sor"));
+    EXPECT_EQ(got.status, 1);
+    // The pipe and the stream each hold a little more than was taken in.
+    EXPECT_LT(taken, kLongest + (std::uintmax_t{64} << 20));
+#endif
+}
 
 } // namespace
