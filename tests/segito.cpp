@@ -176,10 +176,14 @@ std::optional<std::string> WhyNoFullDevice()
 
 std::optional<std::string> WhyNoClosedStdout()
 {
-    // Writing to a closed standard output fails, and the shell says so with
-    // the status chosen here; a shell that cannot close it ends otherwise.
-    const std::string probe = std::string("printf x >&- 2>") + kNullDevice + " || exit 3";
-    if (ExitStatus(std::system(probe.c_str())) != 3) {
+    // printf fails on a closed standard output and works on an open one; the
+    // shell reports each with the status chosen here. A shell without printf
+    // or without ">&-" gives other answers.
+    const auto status = [](const std::string& redirect) {
+        const std::string probe = "printf x " + redirect + " 2>" + kNullDevice + " || exit 3";
+        return ExitStatus(std::system(probe.c_str()));
+    };
+    if (status(">&-") != 3 || status(std::string(">") + kNullDevice) != 0) {
         return "the shell here cannot start a program with standard output closed";
     }
     return std::nullopt;
@@ -189,12 +193,18 @@ std::optional<std::string> WhyNoAddressSpaceLimit(std::uintmax_t kib)
 {
     const TempDir dir;
     WriteFile(dir.path() / "t2.txt", "alma\nalma\n");
-    RunOptions options;
-    options.addressSpaceKiB = kib;
-    const RunResult got = RunProgram(ProgramPath(), dir.path(), options);
-    if (got.out != Line("benne van")) {
+    const auto verdict = [&](std::uintmax_t limit) {
+        RunOptions options;
+        options.addressSpaceKiB = limit;
+        return RunProgram(ProgramPath(), dir.path(), options).out == Line("benne van");
+    };
+    // The limit must hold: within 1 MiB the program cannot even start.
+    if (verdict(1024)) {
+        return std::string("the shell here sets no address-space limit (ulimit -v)");
+    }
+    if (!verdict(kib)) {
         return "the program cannot run with its address space limited to " + std::to_string(kib) +
-               " KiB here (a sanitizer or checker, or no ulimit -v)";
+               " KiB here (a sanitizer or checker needs more)";
     }
     return std::nullopt;
 }
