@@ -1,27 +1,51 @@
-"""Turns the benchmark's hyperfine and Google Benchmark JSON into the tables.
+"""Turns the benchmark's hyperfine, time(1) and Google Benchmark output into
+the tables and the plot's data.
 
-    table.py sweep SIZE PREFIX           one line for the plot: size and medians
-    table.py report WORK BIG ADV_N       the Markdown report with the goals
+    table.py sweep SIZE PREFIX                      one line for the plot:
+                                                    size, then min and median
+                                                    of each command
+    table.py runs PREFIX                            every run of the program
+                                                    and the C reference
+    table.py report WORK BIG ADV_N WIN_N SMOKE      the Markdown report
 """
 import json
 import statistics
 import sys
 from pathlib import Path
 
+PROGRAM = "szokereso"
+REFERENCE = "C reference (one read, same scan)"
+NOOP = "static C no-op"
+GREP = "grep -qF"
 
-def medians(prefix):
-    """Median wall time of each command, pooled over the rounds PREFIX.*.json."""
+
+def times(prefix):
+    """Wall times of each command, pooled over the rounds PREFIX.*.json."""
     prefix = Path(prefix)
-    times = {}
+    result = {}
     for path in sorted(prefix.parent.glob(prefix.name + ".*.json")):
-        for result in json.loads(path.read_text())["results"]:
-            times.setdefault(result["command"], []).extend(result["times"])
-    return {command: statistics.median(t) for command, t in times.items()}
+        for run in json.loads(path.read_text())["results"]:
+            result.setdefault(run["command"], []).extend(run["times"])
+    return result
 
 
-def sweep(size, path):
-    m = medians(path)
-    print(size, m["szokereso"], m["reference"], m["grep"])
+def minimum_and_median(prefix):
+    return {command: (min(t), statistics.median(t)) for command, t in times(prefix).items()}
+
+
+def sweep(size, prefix):
+    m = minimum_and_median(prefix)
+    print(size, *(f"{m[c][0]:.6f} {m[c][1]:.6f}" for c in ("szokereso", "reference", "grep")))
+
+
+def runs(prefix):
+    t = times(prefix)
+    for k, (ours, theirs) in enumerate(zip(t[PROGRAM], t[REFERENCE])):
+        print(k, f"{ours:.6f}", f"{theirs:.6f}")
+
+
+def seconds(t):
+    return f"{t * 1000:.2f} ms" if t < 1 else f"{t:.2f} s"
 
 
 def peaks(path):
@@ -32,60 +56,120 @@ def peaks(path):
     return result
 
 
-def report(work, big, adv_n):
+def where_time_goes(path):
+    """The run with the least wall time of each command: wall, user, system, faults."""
+    best = {}
+    for line in Path(path).read_text().splitlines():
+        command, wall, user, system, faults = line.split()
+        row = (float(wall), float(user), float(system), int(faults))
+        if command not in best or row < best[command]:
+            best[command] = row
+    return best
+
+
+def google_benchmark(path):
+    """Nanoseconds per item of each case: minimum and median over the repetitions."""
+    per_item = {}
+    labels = {}
+    for row in json.loads(Path(path).read_text())["benchmarks"]:
+        if row.get("run_type", "iteration") != "iteration":
+            continue
+        per_item.setdefault(row["run_name"], []).append(1e9 / row["items_per_second"])
+        labels[row["run_name"]] = row.get("label", "")
+    return {name: (min(t), statistics.median(t), labels[name]) for name, t in per_item.items()}
+
+
+def report(work, big, adv_n, win_n, smoke):
     work = Path(work)
-    big, adv_n = int(big), int(adv_n)
+    big, adv_n, win_n, smoke = int(big), int(adv_n), int(win_n), smoke == "1"
     titles = {
         "typical": "typical t2.txt",
         "big": f"{big / 2**20:g} MiB line, word absent",
-        "adversarial": f"adversarial, n = {adv_n}",
+        "adversarial": f"worst case, n = {adv_n}",
     }
-    med = {name: medians(work / name) for name in titles}
+    stats = {name: minimum_and_median(work / name) for name in titles}
     mem = {name: peaks(work / f"{name}.mem") for name in titles}
-    out = ["# Benchmark results", "",
-           "Median wall time, then peak resident memory, of each command on each input.",
-           "Typical: one sentence and a word in it. Big: the sentence repeated, and a word",
-           f"not in it. Adversarial: {adv_n} 'a's and a word of {adv_n // 2 - 1} 'a's and a 'b'.",
-           "",
-           "| command | " + " | ".join(titles.values()) + " |",
-           "|---|" + "---:|" * len(titles)]
+    out = ["# Benchmark results", ""]
+    if smoke:
+        out += ["**Smoke run**: tiny inputs and a few runs, only to show that the benchmark still",
+                "works. These numbers are not measurements, and no goal is judged on them.", ""]
+    out += ["Minimum / median wall time, then peak resident memory, of each command on each",
+            "input. Typical: one sentence and a word in it. Big: the sentence repeated, and a",
+            f"word not in it. Worst case: {adv_n} 'a's and a word of {adv_n // 2 - 1} 'a's and a 'b':",
+            "every position compares the whole word.", "",
+            "| command | " + " | ".join(titles.values()) + " |",
+            "|---|" + "---:|" * len(titles)]
 
     def cell(name, command):
-        t = med[name][command]
-        time_text = f"{t * 1000:.2f} ms" if t < 1 else f"{t:.2f} s"
+        low, middle = stats[name][command]
         peak = mem[name].get(command)
-        return f"{time_text}, {peak / 1024:.1f} MiB" if peak else time_text
+        text = f"{seconds(low)} / {seconds(middle)}"
+        return f"{text}, {peak / 1024:.1f} MiB" if peak else text
 
-    for command in med["typical"]:
+    for command in stats["typical"]:
         out.append(f"| {command} | " + " | ".join(cell(n, command) for n in titles) + " |")
     out.append("")
-    big_peak = mem["big"].get("szokereso")
 
-    t, b = med["typical"], med["big"]
-    file_mib = (big + len("\nkortefa\n")) / 2**20
-    goals = [
-        ("typical: szokereso <= 1.2 x static C no-op",
-         t["szokereso"] / t["static C no-op"], 1.2),
-        ("typical: szokereso <= 0.5 x grep -qF", t["szokereso"] / t["grep -qF"], 0.5),
-        ("big line: szokereso <= 1.0 x C reference",
-         b["szokereso"] / b["C reference (one read, same scan)"], 1.0),
-        ("big line: szokereso <= 0.3 x grep -qF", b["szokereso"] / b["grep -qF"], 0.3),
-    ]
-    out += ["## Goals", "", "| goal | measured | met |", "|---|---:|---|"]
-    for text, ratio, limit in goals:
-        out.append(f"| {text} | {ratio:.2f} | {'yes' if ratio <= limit else 'NO'} |")
-    if big_peak:
-        limit = file_mib + 8
-        out.append(f"| big line: peak memory <= file size + 8 MiB ({limit:.1f} MiB) "
-                   f"| {big_peak / 1024:.1f} MiB | {'yes' if big_peak / 1024 <= limit else 'NO'} |")
+    best = where_time_goes(work / "big.time")
+    out += ["## Where the time of the big line goes", "",
+            "The fastest of several single runs of each, by time(1).", "",
+            "| command | wall | user | system | minor page faults |", "|---|---:|---:|---:|---:|"]
+    for command, name in (("szokereso", PROGRAM), ("naiv", REFERENCE)):
+        wall, user, system, faults = best[command]
+        out.append(f"| {name} | {wall:.2f} s | {user:.2f} s | {system:.2f} s | {faults} |")
     out.append("")
 
-    bench = json.loads((work / "feladat.json").read_text())["benchmarks"]
+    windows = minimum_and_median(work / "windows") if (work / "windows.0.json").exists() else {}
+    if windows:
+        out += [f"## The Windows .exe under Wine, worst case, n = {win_n}", "",
+                "Both built with MinGW-w64 and run under Wine with its server already running.", "",
+                "| command | minimum | median |", "|---|---:|---:|"]
+        for command, (low, middle) in windows.items():
+            out.append(f"| {command} | {seconds(low)} | {seconds(middle)} |")
+        out.append("")
+
+    low = {name: {c: s[0] for c, s in stats[name].items()} for name in stats}
+    t, b, a = low["typical"], low["big"], low["adversarial"]
+    gb = google_benchmark(work / "feladat.json")
+    long_words = [low_item for name, (low_item, _, _) in gb.items()
+                  if name.startswith("PerComparison/") and int(name.split("/")[2]) >= 256]
+    per_position = max(v[0] for k, v in gb.items() if k.startswith("PerPosition/"))
+    goals = [
+        ("worst case: szokereso <= 1.0 x C reference", a[PROGRAM] / a[REFERENCE], 1.0),
+    ]
+    if windows:
+        goals.append(("worst case, Windows under Wine: szokereso.exe <= 1.0 x C reference .exe",
+                      windows["szokereso.exe"][0] / windows["C reference .exe"][0], 1.0))
+    if long_words:
+        goals.append(("Feladat alone, words of 256 and more: <= 0.35 ns per comparison",
+                      max(long_words), 0.35))
+    goals += [
+        ("Feladat alone: <= 1.10 ns per candidate position (before: 1.08 to 1.12)",
+         per_position, 1.10),
+        ("big line: szokereso <= 0.75 x C reference", b[PROGRAM] / b[REFERENCE], 0.75),
+        ("big line: szokereso <= 0.3 x grep -qF", b[PROGRAM] / b[GREP], 0.3),
+        ("typical: szokereso <= 1.2 x static C no-op", t[PROGRAM] / t[NOOP], 1.2),
+        ("typical: szokereso <= 0.5 x grep -qF", t[PROGRAM] / t[GREP], 0.5),
+    ]
+
+    def met(ok):
+        return "(smoke run)" if smoke else ("yes" if ok else "NO")
+
+    out += ["## Goals", "", "Ratios of minimum times; Feladat alone in nanoseconds per item.", "",
+            "| goal | measured | met |", "|---|---:|---|"]
+    for text, value, limit in goals:
+        out.append(f"| {text} | {value:.2f} | {met(value <= limit)} |")
+    big_peak = mem["big"].get(PROGRAM)
+    if big_peak:
+        limit = (big + len("\nkortefa\n")) / 2**20 + 8
+        out.append(f"| big line: peak memory <= file size + 8 MiB ({limit:.1f} MiB) "
+                   f"| {big_peak / 1024:.1f} MiB | {met(big_peak / 1024 <= limit)} |")
+    out.append("")
+
     out += ["## Feladat alone (Google Benchmark)", "",
-            "| case | time per item | item |", "|---|---:|---|"]
-    for row in bench:
-        per_item = 1e9 / row["items_per_second"]
-        out.append(f"| {row['name']} | {per_item:.3f} ns | {row.get('label', '')} |")
+            "| case | minimum per item | median per item | item |", "|---|---:|---:|---|"]
+    for name, (low_item, middle_item, label) in gb.items():
+        out.append(f"| {name} | {low_item:.3f} ns | {middle_item:.3f} ns | {label} |")
     out.append("")
     print("\n".join(out))
 
@@ -93,5 +177,7 @@ def report(work, big, adv_n):
 if __name__ == "__main__":
     if sys.argv[1] == "sweep":
         sweep(*sys.argv[2:4])
+    elif sys.argv[1] == "runs":
+        runs(sys.argv[2])
     else:
-        report(*sys.argv[2:5])
+        report(*sys.argv[2:7])
