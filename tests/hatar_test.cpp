@@ -108,6 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BigCase{"LongestTextEmptyWord", "", kLongest, "\n", Line("benne van"), "", 0}),
     teszt::CaseName());
 
+#ifndef _WIN32
+// Writes up to total bytes of 'a' into the named pipe for as long as its
+// reader takes them, and returns how many it took.
+std::uintmax_t Feed(const teszt::fs::path& fifo, std::uintmax_t total)
+{
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) {
+        return 0;
+    }
+    const std::vector<char> chunk(std::size_t{1} << 20, 'a');
+    std::uintmax_t taken = 0;
+    bool more = true;
+    while (more && taken < total) {
+        const auto n =
+            ::write(fd, chunk.data(), std::min<std::uintmax_t>(chunk.size(), total - taken));
+        more = n > 0;
+        taken += more ? static_cast<std::uintmax_t>(n) : 0;
+    }
+    ::close(fd);
+    return taken;
+}
+#endif
+
 // The program stops reading an over-long line at the limit: fed through a
 // named pipe, it takes little more than the limit of a line three times as
 // long, and the rest is never read.
@@ -127,22 +150,8 @@ TEST_F(ReadingStopsMachineTest, AtTheLimit)
     }
     // A write to a pipe whose reader has gone fails, instead of ending the test.
     const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
-    constexpr std::uintmax_t kTotal = 3 * kLongest;
     std::uintmax_t taken = 0;
-    std::thread writer([&] {
-        const int fd = ::open(fifo.c_str(), O_WRONLY);
-        const std::vector<char> chunk(std::size_t{1} << 20, 'a');
-        bool more = fd >= 0;
-        while (more && taken < kTotal) {
-            const auto n =
-                ::write(fd, chunk.data(), std::min<std::uintmax_t>(chunk.size(), kTotal - taken));
-            more = n > 0;
-            taken += more ? static_cast<std::uintmax_t>(n) : 0;
-        }
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    });
+    std::thread writer([&] { taken = Feed(fifo, 3 * kLongest); });
     const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path());
     // Should the program never have opened the pipe, this lets the writer go.
     const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -150,7 +159,7 @@ TEST_F(ReadingStopsMachineTest, AtTheLimit)
         ::close(unblock);
     }
     writer.join();
-    std::signal(SIGPIPE, oldHandler);
+    static_cast<void>(std::signal(SIGPIPE, oldHandler));
 
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, Line("Tul hosszu sor"));
