@@ -1,5 +1,5 @@
 # Compiler warnings, set per target so third-party code keeps its own.
-# Warnings as errors come from CMAKE_COMPILE_WARNING_AS_ERROR (see the presets).
+# Warnings as errors come from SZOKERESO_WARNINGS_AS_ERRORS (see CMakeLists.txt).
 function(szokereso_warnings target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /permissive-)
