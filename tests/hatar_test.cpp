@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         BigCase{"LongestTextEmptyWord", "", kLongest, "\n", Line("benne van"), "", 0},
         BigCase{"LongestTextWordAtEnd", "", kLongest - 1, "x\nx\n", Line("benne van"), "", 0},
         BigCase{"LongestTextWordAbsent", "", kLongest - 1, "x\ny\n", Line("Nincs benne"), "", 0},
+        // Saved on Windows: the carriage return before the line feed is not
+        // part of the line, so it does not count against the limit either.
+        BigCase{"LongestTextCrLf", "", kLongest, "\r\n\r\n", Line("benne van"), "", 0},
         // The word's line may be as long as the text's.
         BigCase{"LongestWord", "a\n", kLongest, "\n", Line("Nincs benne"), "", 0},
         BigCase{"TextTooLong", "", kLongest + 1, "\n\n", "", Line("Tul hosszu sor"), 1},

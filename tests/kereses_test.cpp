@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"AccentedBytesMatch", "f\xC3\xA1jatol", "\xC3\xA1j", true},
                     SearchCase{"HighBytesAreNotSigned", "\x80\xFF", "\xFF", true},
                     SearchCase{"NulByteIsACharacter", "a\0b"s, "\0b"s, true},
-                    SearchCase{"NulByteDiffers", "a\0b"s, "\0c"s, false}),
+                    SearchCase{"NulByteDiffers", "a\0b"s, "\0c"s, false},
+                    // One position too far would lay the word's NUL on the string's
+                    // terminator, which operator[] lets the search read.
+                    SearchCase{"TerminatorIsNotText", "alma"s, "a\0"s, false}),
     teszt::CaseName());
 
 TEST(EgyezikTest, ComparesFromTheGivenPosition)
