@@ -35,8 +35,8 @@ enum class Sor {
     TulHosszu, // the line is longer than LEGHOSSZABB_SOR; reading stopped there
 };
 
-// How much of the file is left to read, or 0 when that cannot be known (a
-// pipe, a device). Only a hint for the size of a long line.
+// The file's size, or 0 when that cannot be known (a pipe, a device). Only a
+// hint for the size of a long line.
 static std::uintmax_t Meret(const string& fname)
 {
     std::error_code hiba;
