@@ -20,6 +20,7 @@ endif()
 # szokereso_linking(<program> <library>...): the libraries are those compiled
 # into the program, whose sections can then be dropped one by one too.
 function(szokereso_linking program)
+    set(CMAKE_REQUIRED_QUIET ON)
     set(choices "")
 
     if(NOT SZOKERESO_STATIC)
@@ -32,7 +33,6 @@ function(szokereso_linking program)
         # it can, the probe also runs: a sanitizer's runtime links statically
         # and then crashes at start.
         set(CMAKE_REQUIRED_LINK_OPTIONS -static)
-        set(CMAKE_REQUIRED_QUIET ON)
         set(probe [[
             #include <filesystem>
             #include <fstream>
@@ -58,7 +58,6 @@ function(szokereso_linking program)
 
     # GNU ld, gold, lld and MinGW's ld know --gc-sections; Apple's linker
     # calls it -dead_strip. The first one accepted is used.
-    set(CMAKE_REQUIRED_QUIET ON)
     set(drop "")
     set(dropped "no (the linker accepts no option for it)")
     check_linker_flag(CXX "LINKER:--gc-sections" SZOKERESO_LINKER_GC_SECTIONS)
