@@ -2,9 +2,6 @@
 // byte? Prints "benne van" or "Nincs benne".
 #include "segedfvk.h"
 
-#include <cstddef>
-#include <cstdio>
-
 // Does the word p lie in the text s from position i onwards? The caller
 // guarantees 0 <= i and i + p.size() <= s.size().
 bool Egyezik(int i, string& s, string& p)
@@ -13,8 +10,7 @@ bool Egyezik(int i, string& s, string& p)
     int j = 0;
     const int m = static_cast<int>(p.size());
     while (l && j < m) {
-        l = s[static_cast<std::size_t>(i) + static_cast<std::size_t>(j)] ==
-            p[static_cast<std::size_t>(j)];
+        l = s[i + j] == p[j];
         ++j;
     }
     return l;
@@ -41,11 +37,6 @@ bool Feladat(string& s, string& p)
 
 int main()
 {
-    // The verdict is one short line: unbuffered, it leaves in a single write
-    // and the output stream needs no buffer of its own, which starts faster.
-    // Should this fail, the output simply stays buffered.
-    static_cast<void>(std::setvbuf(stdout, nullptr, _IONBF, 0));
-
     string szoveg;
     string szo;
     if (!AdatokFajlbol("t2.txt", szoveg, szo)) {
