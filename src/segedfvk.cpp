@@ -121,9 +121,10 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo)
             masodik = SortOlvas(f, sor2, hatra);
         }
     } catch (const std::bad_alloc&) {
-        // No memory for a line that is within the limit: this machine cannot
-        // read the file, just as when a read fails.
-        f.setstate(std::ios::badbit);
+        // No memory for a line that is within the limit: too long for this
+        // machine, as a line past the limit is for every machine. (Its name
+        // is not at fault, so "Hibas fajlnev" would mislead.)
+        elso = Sor::TulHosszu;
     }
     // An I/O error sets badbit: the file could not be read, just as if it
     // could not be opened.

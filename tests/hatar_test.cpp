@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines far longer than the limit are refused as soon as the limit is
 // passed: with the program's address space limited to 3 GB, taking in the
-// whole line would run out of memory and answer "Hibas fajlnev" instead.
+// whole line would run out of memory first.
 class OverLimitMachineTest : public LineLimitTest {};
 
 TEST_P(OverLimitMachineTest, RefusedWithinAddressSpaceLimit)
@@ -109,6 +109,36 @@ INSTANTIATE_TEST_SUITE_P(
                     BigCase{"WordOf20GiB", "a\n", 20 * kGiB, "\n", "", Line("Tul hosszu sor"), 1},
                     // The longest line still fits, in the same limit.
                     BigCase{"LongestTextEmptyWord", "", kLongest, "\n", Line("benne van"), "", 0}),
+    teszt::CaseName());
+
+// A line within the limit that this machine cannot hold is too long for it:
+// "Tul hosszu sor", as for a line past the limit, and no verdict.
+class OutOfMemoryMachineTest : public LineLimitTest {};
+
+TEST_P(OutOfMemoryMachineTest, LineThatDoesNotFitInMemory)
+{
+    constexpr std::uintmax_t kLimitKiB = 100 * 1024;
+    if (const auto why = teszt::WhyNoAddressSpaceLimit(kLimitKiB)) {
+        GTEST_SKIP() << *why;
+    }
+    const BigCase& c = GetParam();
+    WriteSparse(dir_.path() / "t2.txt", c);
+    teszt::RunOptions options;
+    options.addressSpaceKiB = kLimitKiB;
+    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path(), options);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+}
+
+constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Memory, OutOfMemoryMachineTest,
+    testing::Values(BigCase{"TextOf300MiB", "", 300 * kMiB, "\nx\n", "", Line("Tul hosszu sor"), 1},
+                    BigCase{"WordOf300MiB", "a\n", 300 * kMiB, "\n", "", Line("Tul hosszu sor"), 1},
+                    // A line that fits in the same limit is read and searched.
+                    BigCase{"TextOf30MiB", "", 30 * kMiB, "\n\n", Line("benne van"), "", 0}),
     teszt::CaseName());
 
 #ifndef _WIN32
