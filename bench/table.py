@@ -109,6 +109,18 @@ def report(work, big, adv_n, win_n, smoke):
         out.append(f"| {command} | " + " | ".join(cell(n, command) for n in titles) + " |")
     out.append("")
 
+    companion = minimum_and_median(work / "companion")
+    companion_mem = peaks(work / "companion.mem")
+    out += [f"## The companion on the {titles['big']}", "",
+            "lepesenkent shows the scan step by step; it reads the file as szokereso does and",
+            "scans once more to count the comparisons.", "",
+            "| command | minimum | median | peak memory |", "|---|---:|---:|---:|"]
+    for command, (low_c, middle_c) in companion.items():
+        peak_c = companion_mem.get(command)
+        memory = f"{peak_c / 1024:.1f} MiB" if peak_c else ""
+        out.append(f"| {command} | {seconds(low_c)} | {seconds(middle_c)} | {memory} |")
+    out.append("")
+
     best = where_time_goes(work / "big.time")
     out += ["## Where the time of the big line goes", "",
             "The fastest of several single runs of each, by time(1).", "",
@@ -142,7 +154,12 @@ def report(work, big, adv_n, win_n, smoke):
     goals += [
         ("big line: szokereso <= 1.0 x C reference", b[PROGRAM] / b[REFERENCE], 1.0),
         ("typical: szokereso <= 1.2 x static C no-op", t[PROGRAM] / t[NOOP], 1.2),
+        ("big line: lepesenkent <= 2.0 x szokereso",
+         companion["lepesenkent"][0] / companion[PROGRAM][0], 2.0),
     ]
+    if companion_mem.get("lepesenkent") and companion_mem.get(PROGRAM):
+        goals.append(("big line: lepesenkent's peak memory <= 2.0 x szokereso's",
+                      companion_mem["lepesenkent"] / companion_mem[PROGRAM], 2.0))
 
     def met(ok):
         return "(smoke run)" if smoke else ("yes" if ok else "NO")

@@ -117,7 +117,7 @@ class OutOfMemoryMachineTest : public LineLimitTest {};
 
 TEST_P(OutOfMemoryMachineTest, LineThatDoesNotFitInMemory)
 {
-    constexpr std::uintmax_t kLimitKiB = 100 * 1024;
+    constexpr std::uintmax_t kLimitKiB = std::uintmax_t{100} * 1024;
     if (const auto why = teszt::WhyNoAddressSpaceLimit(kLimitKiB)) {
         GTEST_SKIP() << *why;
     }

@@ -68,7 +68,9 @@ TEST_P(ProgramTest, Run)
     }
     }
 
-    const teszt::RunResult got = RunProgram(program, work, {c.args});
+    teszt::RunOptions options;
+    options.args = c.args;
+    const teszt::RunResult got = RunProgram(program, work, options);
 
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, c.err);

@@ -103,6 +103,10 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const Run
     // the program sees only what the test put there.
     const fs::path outFile = workDir.parent_path() / (workDir.filename().string() + ".out");
     const fs::path errFile = workDir.parent_path() / (workDir.filename().string() + ".err");
+    const fs::path inFile = workDir.parent_path() / (workDir.filename().string() + ".in");
+    if (!options.input.empty()) {
+        WriteFile(inFile, options.input);
+    }
 #ifdef _WIN32
     std::string command = "cd /d " + Quote(workDir) + " && ";
 #else
@@ -116,7 +120,8 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const Run
     if (const char* wrapper = std::getenv("SZOKERESO_PROGRAM_WRAPPER")) {
         command += std::string(wrapper) + " ";
     }
-    command += Quote(program) + " " + options.args + " <" + kNullDevice + " 2>" + Quote(errFile);
+    const std::string in = options.input.empty() ? std::string(kNullDevice) : Quote(inFile);
+    command += Quote(program) + " " + options.args + " <" + in + " 2>" + Quote(errFile);
     switch (options.mode) {
     case Stdout::Captured:
         command += " >" + Quote(outFile);
@@ -138,6 +143,7 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const Run
     std::error_code ignored;
     fs::remove(outFile, ignored);
     fs::remove(errFile, ignored);
+    fs::remove(inFile, ignored);
     return result;
 }
 
@@ -214,6 +220,12 @@ fs::path ProgramPath()
     // Made absolute once, while the working directory is still the one the
     // test runner started in.
     static const fs::path program = fs::absolute(SZOKERESO_PROGRAM);
+    return program;
+}
+
+fs::path CompanionPath()
+{
+    static const fs::path program = fs::absolute(SZOKERESO_LEPESENKENT);
     return program;
 }
 

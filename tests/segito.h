@@ -45,7 +45,8 @@ enum class Stdout {
 };
 
 struct RunOptions {
-    std::string args; // the command line's arguments, already quoted as needed
+    std::string args;  // the command line's arguments, already quoted as needed
+    std::string input; // standard input; empty: none
     Stdout mode = Stdout::Captured;
     std::uintmax_t addressSpaceKiB = 0; // a limit on the program's memory; 0: none
 };
@@ -56,8 +57,8 @@ struct RunResult {
     int status = -1;
 };
 
-// Runs program in workDir, standard input empty, and both output streams
-// caught. The environment variable SZOKERESO_PROGRAM_WRAPPER, if set, is put
+// Runs program in workDir, with options.input on standard input, and both
+// output streams caught. The environment variable SZOKERESO_PROGRAM_WRAPPER, if set, is put
 // in front of the program (e.g. a valgrind command line).
 RunResult RunProgram(const fs::path& program, const fs::path& workDir,
                      const RunOptions& options = {});
@@ -83,6 +84,9 @@ std::optional<std::string> WhyNoAddressSpaceLimit(std::uintmax_t kib);
 
 // The program under test, as an absolute path.
 fs::path ProgramPath();
+
+// The companion that shows the scan step by step, as an absolute path.
+fs::path CompanionPath();
 
 // Names each case of a parameter table by its name member, so the output
 // reads Suite/Test.Case/WordLongerThanText rather than .../3.

@@ -1,6 +1,6 @@
 // Fuzzes the search against the standard library's substring search. The
 // first byte says how long the word is; the word follows, then the text.
-#include "../kereses.h"
+#include "kereses.h"
 
 #include <cstddef>
 #include <cstdint>
