@@ -164,7 +164,7 @@ def report(work, big, adv_n, win_n, smoke):
     def met(ok):
         return "(smoke run)" if smoke else ("yes" if ok else "NO")
 
-    out += ["## Goals", "", "Ratios of minimum times; Feladat alone in nanoseconds per item.", "",
+    out += ["## Goals", "", "Ratios of minimum times (peak memory where it says so).", "",
             "| goal | measured | met |", "|---|---:|---|"]
     for text, value, limit in goals:
         out.append(f"| {text} | {value:.2f} | {met(value <= limit)} |")
