@@ -56,6 +56,7 @@ string Idezet(const string& t)
     return ki + (t.size() > hossz ? "\"..." : "\"");
 }
 
+// Trailing blanks show nothing, and would only make a line look longer.
 void Vagas(string& sor)
 {
     sor.erase(sor.find_last_not_of(' ') + 1);
