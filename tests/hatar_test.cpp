@@ -53,17 +53,32 @@ void WriteSparse(const teszt::fs::path& file, const BigCase& c)
 
 class LineLimitTest : public testing::TestWithParam<BigCase> {
 protected:
+    // Writes the case's t2.txt, runs the program on it, with its address
+    // space limited to limitKiB unless that is 0, and compares the run with
+    // the case; skips where the machine cannot set such a limit.
+    void RunCase(std::uintmax_t limitKiB = 0)
+    {
+        if (limitKiB != 0) {
+            if (const auto why = teszt::WhyNoAddressSpaceLimit(limitKiB)) {
+                GTEST_SKIP() << *why;
+            }
+        }
+        const BigCase& c = GetParam();
+        WriteSparse(dir_.path() / "t2.txt", c);
+        teszt::RunOptions options;
+        options.addressSpaceKiB = limitKiB;
+        const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path(), options);
+        EXPECT_EQ(got.out, c.out);
+        EXPECT_EQ(got.err, c.err);
+        EXPECT_EQ(got.status, c.status);
+    }
+
     TempDir dir_;
 };
 
 TEST_P(LineLimitTest, Run)
 {
-    const BigCase& c = GetParam();
-    WriteSparse(dir_.path() / "t2.txt", c);
-    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path());
-    EXPECT_EQ(got.out, c.out);
-    EXPECT_EQ(got.err, c.err);
-    EXPECT_EQ(got.status, c.status);
+    RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,18 +104,7 @@ class OverLimitMachineTest : public LineLimitTest {};
 
 TEST_P(OverLimitMachineTest, RefusedWithinAddressSpaceLimit)
 {
-    constexpr std::uintmax_t kLimitKiB = 3'000'000;
-    if (const auto why = teszt::WhyNoAddressSpaceLimit(kLimitKiB)) {
-        GTEST_SKIP() << *why;
-    }
-    const BigCase& c = GetParam();
-    WriteSparse(dir_.path() / "t2.txt", c);
-    teszt::RunOptions options;
-    options.addressSpaceKiB = kLimitKiB;
-    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path(), options);
-    EXPECT_EQ(got.out, c.out);
-    EXPECT_EQ(got.err, c.err);
-    EXPECT_EQ(got.status, c.status);
+    RunCase(3'000'000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,18 +121,7 @@ class OutOfMemoryMachineTest : public LineLimitTest {};
 
 TEST_P(OutOfMemoryMachineTest, LineThatDoesNotFitInMemory)
 {
-    constexpr std::uintmax_t kLimitKiB = std::uintmax_t{100} * 1024;
-    if (const auto why = teszt::WhyNoAddressSpaceLimit(kLimitKiB)) {
-        GTEST_SKIP() << *why;
-    }
-    const BigCase& c = GetParam();
-    WriteSparse(dir_.path() / "t2.txt", c);
-    teszt::RunOptions options;
-    options.addressSpaceKiB = kLimitKiB;
-    const auto got = teszt::RunProgram(teszt::ProgramPath(), dir_.path(), options);
-    EXPECT_EQ(got.out, c.out);
-    EXPECT_EQ(got.err, c.err);
-    EXPECT_EQ(got.status, c.status);
+    RunCase(std::uintmax_t{100} * 1024);
 }
 
 constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
