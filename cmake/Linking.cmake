@@ -34,13 +34,15 @@ function(szokereso_linking program)
         # and then crashes at start.
         set(CMAKE_REQUIRED_LINK_OPTIONS -static)
         set(probe [[
-            #include <filesystem>
             #include <fstream>
             #include <iostream>
+            #include <string>
             int main(int argc, char** argv)
             {
                 std::ifstream f(argv[0]);
-                std::cout << std::filesystem::exists(argv[0]) << f.good() << argc;
+                std::string s;
+                std::getline(f, s);
+                std::cout << f.good() << s.size() << argc;
             }]])
         if(CMAKE_CROSSCOMPILING)
             check_cxx_source_compiles("${probe}" SZOKERESO_LINKS_STATIC)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -148,5 +150,45 @@ TEST_F(AdatokFajlbolMachineTest, ReadErrorAfterOpen)
     }
     ExpectRefused(file);
 }
+
+// A named pipe says nothing of its size, as a folder does where a library
+// opens one as a file: what it delivers is read, and one that delivers
+// nothing at all cannot be told from a folder, so it is refused.
+struct PipeCase {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::string text;
+    std::string word;
+};
+
+class AdatokFajlbolPipeMachineTest : public testing::TestWithParam<PipeCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(AdatokFajlbolPipeMachineTest, ReadsWhatItDelivers)
+{
+    const auto fifo = dir_.path() / "t2.txt";
+    if (const auto why = teszt::WhyNoNamedPipe(fifo)) {
+        GTEST_SKIP() << *why;
+    }
+    // Opening either end waits for the other, so the writer has a thread.
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << GetParam().bytes; });
+    const Outcome got = Read(fifo);
+    writer.join();
+
+    EXPECT_EQ(got.ok, GetParam().ok);
+    EXPECT_EQ(got.text, GetParam().text);
+    EXPECT_EQ(got.word, GetParam().word);
+    EXPECT_EQ(got.err, GetParam().ok ? "" : "Hibas fajlnev\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, AdatokFajlbolPipeMachineTest,
+    testing::Values(PipeCase{"TwoLines", "alma korte\nkorte\n", true, "alma korte", "korte"},
+                    PipeCase{"LastLineWithoutLineFeed", "alma\nalma", true, "alma", "alma"},
+                    PipeCase{"Nothing", "", false, kOldText, kOldWord}),
+    teszt::CaseName());
 
 } // namespace

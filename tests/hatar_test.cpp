@@ -15,11 +15,8 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -167,13 +164,11 @@ protected:
 
 TEST_F(ReadingStopsMachineTest, AtTheLimit)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "no named pipes (mkfifo) on Windows";
-#else
     const auto fifo = dir_.path() / "t2.txt";
-    if (::mkfifo(fifo.c_str(), 0600) != 0) {
-        GTEST_SKIP() << "cannot make a named pipe here: " << std::strerror(errno);
+    if (const auto why = teszt::WhyNoNamedPipe(fifo)) {
+        GTEST_SKIP() << *why;
     }
+#ifndef _WIN32
     // A write to a pipe whose reader has gone fails, instead of ending the test.
     const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
     std::uintmax_t taken = 0;

@@ -12,6 +12,9 @@
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -161,10 +164,25 @@ std::optional<std::string> WhyNoFailingFile(const fs::path& link)
     }
     in.get();
     if (!in.bad()) {
-        return "this standard library takes a failed read for the end of the file, so a "
-               "program cannot tell a read error from a short file";
+        return "this standard library takes a failed read for the end of the file, and " +
+               target.string() +
+               " says it is empty, so a program cannot tell its read error "
+               "from an empty file";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> WhyNoNamedPipe(const fs::path& fifo)
+{
+#ifdef _WIN32
+    static_cast<void>(fifo);
+    return std::string("no named pipes (mkfifo) on Windows");
+#else
+    if (::mkfifo(fifo.c_str(), 0600) != 0) {
+        return std::string("cannot make a named pipe here: ") + std::strerror(errno);
+    }
+    return std::nullopt;
+#endif
 }
 
 std::optional<std::string> WhyNoFullDevice()

@@ -72,6 +72,10 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir,
 // failure rather than taking it for the end of the file.
 std::optional<std::string> WhyNoFailingFile(const fs::path& link);
 
+// Makes fifo a named pipe (mkfifo), which opens only once both ends are
+// opened.
+std::optional<std::string> WhyNoNamedPipe(const fs::path& fifo);
+
 // A device that takes no write (/dev/full), for standard output.
 std::optional<std::string> WhyNoFullDevice();
 
