@@ -3,11 +3,13 @@
 
     hurok.py OBJDUMP PROGRAM
 
-Disassembles Feladat and Egyezik, takes the shortest backward jump in them
-as the inner loop (the character comparisons; Egyezik is usually inlined into
-Feladat), and prints one line: its address, its size, its offset in its
-64-byte block, and whether it crosses into the next block, which on some
-x86 machines halves the speed of the worst case.
+Disassembles Feladat and Egyezik and takes the shortest backward jump as the
+inner loop (the character comparisons): in Feladat, where Egyezik is inlined
+into it, as it usually is; in Egyezik where Feladat calls it. (The program
+may keep an unused copy of Egyezik beside the inlined one, whose loop runs
+never.) Prints one line: its address, its size, its offset in its 64-byte
+block, and whether it crosses into the next block, which on some x86
+machines halves the speed of the worst case.
 """
 import re
 import subprocess
@@ -19,33 +21,44 @@ INSTRUCTION = re.compile(r"^\s*([0-9a-f]+):\s+(j\w+)\s+([0-9a-f]+) <")
 ANY = re.compile(r"^\s*([0-9a-f]+):")
 
 
-def inner_loop(listing):
-    """(start, end) of the shortest backward jump's loop, or None."""
-    best = None
-    inside = False
+def inner_loops(listing):
+    """Per function (Feladat, Egyezik): the (start, end) of its shortest
+    backward jump's loop, and whether it calls Egyezik."""
+    loops = {}
+    calls = set()
+    name = None
     pending = None  # a backward jump whose end is the next instruction's address
     for line in listing.splitlines():
-        if FUNCTION.match(line):
-            inside = True
+        function = FUNCTION.match(line)
+        if function:
+            name = "Feladat" if function.group(2).startswith("_Z7Feladat") else "Egyezik"
             continue
         if not line.strip():
-            inside = False
+            name = None
             continue
-        if not inside:
-            continue
-        address = ANY.match(line)
+        address = ANY.match(line) if name else None
         if not address:
             continue
         here = int(address.group(1), 16)
         if pending is not None:
-            start = pending
-            if best is None or here - start < best[1] - best[0]:
-                best = (start, here)
+            best = loops.get(name)
+            if best is None or here - pending < best[1] - best[0]:
+                loops[name] = (pending, here)
             pending = None
+        if "call" in line and "_Z7Egyezik" in line:
+            calls.add(name)
         jump = INSTRUCTION.match(line)
         if jump and int(jump.group(3), 16) <= here:
             pending = int(jump.group(3), 16)
-    return best
+    return loops, calls
+
+
+def inner_loop(listing):
+    """(start, end) of the inner loop that runs, or None."""
+    loops, calls = inner_loops(listing)
+    if "Feladat" in calls or "Feladat" not in loops:
+        return loops.get("Egyezik")
+    return loops["Feladat"]
 
 
 def main():

@@ -43,10 +43,13 @@ foreach(file IN LISTS files)
         elseif(case MATCHES "status=\"notrun\"")
             math(EXPR skipped "${skipped} + 1")
             # GoogleTest prints "file:line: Skipped", the reason, then a line of its
-            # own that starts with "[".
+            # own that starts with "["; the other tests print "skipped: " and the
+            # reason on a line.
             set(reason "(no reason given)")
             string(FIND "${case}" ": Skipped" at)
-            if(at GREATER -1)
+            if(case MATCHES "[>\n]skipped: ([^\n<]*)")
+                set(reason "${CMAKE_MATCH_1}")
+            elseif(at GREATER -1)
                 math(EXPR at "${at} + 9")
                 string(SUBSTRING "${case}" ${at} -1 rest)
                 string(FIND "${rest}" "\n[" end)

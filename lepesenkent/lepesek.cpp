@@ -3,106 +3,219 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+using kovetes::Lepes;
+using kovetes::NINCS;
+using kovetes::Nyomkovetes;
+using kovetes::Pozicio;
+using std::int64_t;
 using std::string;
 
 namespace {
 
-// A text up to this long is shown whole; a longer one as a window of ABLAK
-// characters around the comparisons, so every line fits in 80 columns.
-constexpr int TELJES = 72;
-constexpr int ABLAK = 64;
-
-// One position's step: where the word was laid, how many characters were
-// compared, and whether they all matched.
-struct Lepes {
-    int i = 0;
-    int j = 0;
-    bool e = false;
-};
+// A text up to this many columns is shown whole; a longer one as a window
+// of ABLAK columns around the comparisons, so every line fits in 80.
+constexpr int64_t TELJES = 72;
+constexpr int64_t ABLAK = 64;
+constexpr std::size_t SORHOSSZ = 80;
 
 bool Kiirhato(char c)
 {
-    return c >= ' ' && c <= '~';
+    return c >= ' ' && c <= '~' && c != '\\';
 }
 
-// One column per byte, so the word stays under its place in the text: a byte
-// that is not printable ASCII (a tab, a part of an accented letter) shows as
-// a dot.
-char Lathato(char c)
-{
-    return Kiirhato(c) ? c : '.';
-}
-
-// A character as the step's line names it: 'a', or its byte value.
+// A character in quotes, as a C++ char literal writes it.
 string Karakter(char c)
 {
-    if (Kiirhato(c) && c != '\'') {
-        return string("'") + c + "'";
-    }
-    const char* const jegyek = "0123456789ABCDEF";
-    const auto b = static_cast<unsigned char>(c);
-    return string("0x") + jegyek[b / 16] + jegyek[b % 16];
+    return c == '\'' ? string("'\\''") : "'" + Jel(c) + "'";
 }
 
-// The start of a string, in quotes, short enough for an 80-column line.
+// The start of a string in quotes, short enough for an 80-column line.
 string Idezet(const string& t)
 {
     const std::size_t hossz = 48;
     string ki = "\"";
-    for (std::size_t k = 0; k < t.size() && k < hossz; ++k) {
-        ki += Lathato(t[k]);
+    std::size_t k = 0;
+    while (k < t.size() && ki.size() <= hossz) {
+        ki += t[k] == '"' ? string("\\\"") : Jel(t[k]);
+        ++k;
     }
-    return ki + (t.size() > hossz ? "\"..." : "\"");
+    return ki + (k < t.size() ? "\"..." : "\"");
 }
 
-// Trailing blanks show nothing, and would only make a line look longer.
+// Blanks at the ends of a string show nothing in a line; they are named.
+string Szokozok(const string& t)
+{
+    const std::size_t eleje = std::min(t.find_first_not_of(' '), t.size());
+    const std::size_t vege = t.size() - 1 - std::min(t.find_last_not_of(' '), t.size() - 1);
+    if (t.empty() || eleje == t.size()) {
+        return t.empty() ? "" : " (csupa szokoz)";
+    }
+    string ki;
+    if (eleje > 0) {
+        ki += "az elejen " + std::to_string(eleje) + " szokoz";
+    }
+    if (t.back() == ' ') {
+        ki += string(ki.empty() ? "" : ", ") + "a vegen " + std::to_string(vege) + " szokoz";
+    }
+    return ki.empty() ? "" : " (" + ki + ")";
+}
+
 void Vagas(string& sor)
 {
     sor.erase(sor.find_last_not_of(' ') + 1);
 }
 
-void Mutat(std::ostream& ki, const string& s, const string& p, const Lepes& x)
+bool Benne(int64_t k, const string& t)
 {
-    const int n = static_cast<int>(s.size());
-    const int m = static_cast<int>(p.size());
-    ki << "i = " << x.i << ": " << x.j << " osszehasonlitas, ";
-    if (x.e) {
-        ki << "egyezik\n";
-    } else {
-        ki << "elteres: s[" << x.i + x.j - 1 << "] = " << Karakter(s[x.i + x.j - 1]) << ", p["
-           << x.j - 1 << "] = " << Karakter(p[x.j - 1]) << '\n';
-    }
+    return k >= 0 && k < static_cast<int64_t>(t.size());
+}
 
-    // The window starts a little before the word and, where the word is
-    // longer than the window, keeps the last compared character in sight.
-    const bool ablak = n > TELJES;
-    int a = 0;
-    int w = n;
-    if (ablak) {
-        w = ABLAK;
-        a = std::max(0, std::min(x.i - 8, n - w));
-        if (x.i + x.j > a + w) {
-            a = std::min(n - w, x.i + x.j - w + 8);
+char Bajt(const string& t, int64_t k)
+{
+    return t[static_cast<std::size_t>(k)];
+}
+
+// A step as the pairs line names it: s[1]==p[0], or one side alone.
+string Par(const Lepes& l)
+{
+    if (l.s == NINCS) {
+        return "p[" + std::to_string(l.p) + "]";
+    }
+    if (l.p == NINCS) {
+        return "s[" + std::to_string(l.s) + "]";
+    }
+    return "s[" + std::to_string(l.s) + "]" + (l.egyenlo ? "==" : "!=") + "p[" +
+           std::to_string(l.p) + "]";
+}
+
+// A comparison as the textbook scan makes it at position i: s[i + j]
+// against p[j], both inside their strings.
+bool Tankonyvi(const Lepes& l, int64_t i, const string& s, const string& p)
+{
+    return l.s != NINCS && l.p != NINCS && l.s == i + l.p && Benne(l.s, s) && Benne(l.p, p);
+}
+
+// How a position ended: a match, the difference it stopped at, or neither.
+string Vege(const Pozicio& poz, const string& s, const string& p)
+{
+    if (poz.eredmeny) {
+        return "egyezik";
+    }
+    if (poz.lepesek.empty()) {
+        return "nem egyezik";
+    }
+    const Lepes& l = poz.lepesek.back();
+    if (l.s == NINCS || l.p == NINCS || l.egyenlo) {
+        return "nem egyezik";
+    }
+    return "elteres: s[" + std::to_string(l.s) +
+           "] = " + (Benne(l.s, s) ? Karakter(Bajt(s, l.s)) : "(kivul)") + ", p[" +
+           std::to_string(l.p) + "] = " + (Benne(l.p, p) ? Karakter(Bajt(p, l.p)) : "(kivul)");
+}
+
+// The position's first line: how many comparisons, how it ended, and what
+// in it the textbook never does.
+string Fejlec(const Pozicio& poz, const string& s, const string& p)
+{
+    string ki = "i = " + std::to_string(poz.i) + ": " + std::to_string(poz.osszehasonlitas) +
+                " osszehasonlitas, " + Vege(poz, s, p);
+    const auto kivul = [&](const Lepes& l) {
+        return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
+    };
+    const auto lepes = std::find_if(poz.lepesek.begin(), poz.lepesek.end(), kivul);
+    if (lepes != poz.lepesek.end()) {
+        const bool szoveg = lepes->s != NINCS && !Benne(lepes->s, s);
+        ki += string("; ") + (szoveg ? "s[" : "p[") + std::to_string(szoveg ? lepes->s : lepes->p) +
+              "] a " + (szoveg ? "szovegen" : "szon") + " kivul";
+    }
+    const auto magany = std::find_if(poz.lepesek.begin(), poz.lepesek.end(),
+                                     [](const Lepes& l) { return l.s == NINCS || l.p == NINCS; });
+    if (magany != poz.lepesek.end()) {
+        ki += "; " + Par(*magany) + " parja hianyzik";
+    }
+    if (poz.kihagyva > 0) {
+        ki += "; ebbol " + std::to_string(poz.kihagyva) + " nem latszik";
+    }
+    return ki;
+}
+
+// The last character of the text that the position compared, or where it
+// started when it compared none.
+int64_t Fokusz(const Pozicio& poz)
+{
+    const auto utolso = std::find_if(poz.lepesek.rbegin(), poz.lepesek.rend(),
+                                     [](const Lepes& l) { return l.s != NINCS; });
+    return utolso == poz.lepesek.rend() ? poz.i : utolso->s;
+}
+
+// The cells shown, [a, b) of [also, felso): all of them where they fit in
+// TELJES columns, else a window of ABLAK columns a little before the word,
+// moved on where the word is longer so the last compared cell stays in it.
+std::pair<int64_t, int64_t> Ablak(int64_t also, int64_t felso, int64_t i, int64_t fokusz, int64_t w)
+{
+    if ((felso - also) * w <= TELJES) {
+        return {also, felso};
+    }
+    const int64_t cellak = ABLAK / w;
+    int64_t a = std::max(also, std::min(i - 8 / w, felso - cellak));
+    if (fokusz >= a + cellak) {
+        a = std::min(felso - cellak, fokusz - cellak + 1 + 8 / w);
+    }
+    return {a, a + cellak};
+}
+
+// The pairs compared, named, where they do not lie one under the other.
+string Parok(const Pozicio& poz)
+{
+    string sor = "     ";
+    for (const Lepes& l : poz.lepesek) {
+        const string par = Par(l);
+        if (sor.size() + par.size() + 4 > SORHOSSZ) {
+            return sor + "...";
         }
+        sor += par + " ";
     }
-    string sor_s = "  s: ";
-    string sor_p = "  p: ";
-    string sor_j = "     ";
-    if (ablak) {
-        sor_s += a > 0 ? "..." : "   ";
-        sor_p += "   ";
-        sor_j += "   ";
+    return sor;
+}
+
+// The text, the word under it at position i, and what was compared. Every
+// cell is w columns wide, so the word stays under its place in the text.
+void Sorok(std::ostream& ki, const Pozicio& poz, const string& s, const string& p, int64_t w)
+{
+    const auto n = static_cast<int64_t>(s.size());
+    const auto m = static_cast<int64_t>(p.size());
+    const int64_t i = poz.i;
+    // The cells: the text, and the word wherever it was laid.
+    const int64_t also = std::min<int64_t>(0, i);
+    const int64_t felso = std::max(n, i + m);
+    const bool igazitott = std::all_of(poz.lepesek.begin(), poz.lepesek.end(),
+                                       [&](const Lepes& l) { return Tankonyvi(l, i, s, p); });
+    const int64_t fokusz = std::min(std::max(Fokusz(poz), also), felso - 1);
+    const auto [a, b] = Ablak(also, felso, i, fokusz, w);
+    const bool ablak = a > also || b < felso;
+
+    string sor_s = ablak ? string("  s: ") + (a > also ? "..." : "   ") : "  s: ";
+    string sor_p = ablak ? "  p:    " : "  p: ";
+    string sor_j = ablak ? "        " : "     ";
+    const auto cella = [w](string t) {
+        return t.append(static_cast<std::size_t>(w) - t.size(), ' ');
+    };
+    for (int64_t k = a; k < b; ++k) {
+        const auto lepes = std::find_if(poz.lepesek.rbegin(), poz.lepesek.rend(),
+                                        [k](const Lepes& l) { return l.s == k; });
+        const bool jelolt = igazitott && lepes != poz.lepesek.rend();
+        sor_s += cella(Benne(k, s) ? Jel(Bajt(s, k)) : "");
+        sor_p += cella(Benne(k - i, p) ? Jel(Bajt(p, k - i)) : "");
+        sor_j += cella(jelolt ? (lepes->egyenlo ? "=" : "x") : "");
     }
-    for (int k = a; k < a + w; ++k) {
-        sor_s += Lathato(s[k]);
-        sor_p += k >= x.i && k < x.i + m ? Lathato(p[k - x.i]) : ' ';
-        const bool hasonlitott = k >= x.i && k < x.i + x.j;
-        const bool elter = !x.e && k == x.i + x.j - 1;
-        sor_j += !hasonlitott ? ' ' : elter ? 'x' : '=';
-    }
-    if (ablak && a + w < n) {
+    if (b < felso) {
         sor_s += "...";
+    }
+    if (!igazitott) {
+        sor_j = Parok(poz);
     }
     Vagas(sor_s);
     Vagas(sor_p);
@@ -110,77 +223,193 @@ void Mutat(std::ostream& ki, const string& s, const string& p, const Lepes& x)
     ki << sor_s << '\n' << sor_p << '\n' << sor_j << '\n';
 }
 
-// Egyezik(i, s, p) as the program runs it, and how many characters it
-// compared: its loop's j when the loop ends.
-Lepes Probal(int i, const string& s, const string& p, int m)
+// The widest byte that any shown line holds: 1 for plain text, 2 where a
+// tab or such is shown as \t, 4 for \xC3. Only the bytes near the shown
+// positions are looked at, so a long line costs no more than a short one.
+int64_t Szelesseg(const string& s, const string& p, const Nyomkovetes& nyom)
 {
-    bool e = true;
-    int j = 0;
-    while (e && j < m) {
-        e = s[i + j] == p[j];
-        ++j;
+    const auto n = static_cast<int64_t>(s.size());
+    const auto m = static_cast<int64_t>(p.size());
+    const int64_t kornyek = ABLAK + 16;
+    std::size_t w = 1;
+    const auto nez = [&w](const string& t, int64_t tol, int64_t ig) {
+        const auto hossz = static_cast<int64_t>(t.size());
+        for (int64_t k = std::max<int64_t>(0, tol); k < std::min(hossz, ig); ++k) {
+            w = std::max(w, Jel(Bajt(t, k)).size());
+        }
+    };
+    if (n <= 4 * TELJES) {
+        nez(s, 0, n);
     }
-    return Lepes{i, j, e};
+    if (m <= 4 * TELJES) {
+        nez(p, 0, m);
+    }
+    for (const Pozicio& poz : nyom.poziciok) {
+        const int64_t fokusz = Fokusz(poz);
+        nez(s, poz.i - kornyek, poz.i + kornyek);
+        nez(s, fokusz - kornyek, fokusz + kornyek);
+        nez(p, -kornyek, kornyek);
+        nez(p, fokusz - poz.i - kornyek, fokusz - poz.i + kornyek);
+    }
+    return static_cast<int64_t>(w);
+}
+
+void Mutat(std::ostream& ki, const Pozicio& poz, const string& s, const string& p, int64_t w,
+           bool tomor)
+{
+    ki << Fejlec(poz, s, p) << '\n';
+    if (!tomor) {
+        Sorok(ki, poz, s, p, w);
+    }
+}
+
+string Igen(bool l)
+{
+    return l ? "egyezest talal" : "elterest talal";
 }
 
 } // namespace
 
-std::int64_t Korlat(std::int64_t n, std::int64_t m)
+string Jel(char c)
 {
-    return n - m + 1 > 0 ? (n - m + 1) * m : 0;
+    switch (c) {
+    case '\\':
+        return "\\\\";
+    case '\t':
+        return "\\t";
+    case '\r':
+        return "\\r";
+    case '\n':
+        return "\\n";
+    case '\0':
+        return "\\0";
+    default:
+        break;
+    }
+    if (Kiirhato(c)) {
+        // Not {1, c}: that would be the two characters '\x01' and c.
+        return string(1, c); // NOLINT(modernize-return-braced-init-list)
+    }
+    const char* const jegyek = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    return string("\\x") + jegyek[b / 16] + jegyek[b % 16];
 }
 
-Osszesites Lepesenkent(string& s, string& p, std::ostream& ki)
+const char* Valasz(bool l)
 {
-    const int n = static_cast<int>(s.size());
-    const int m = static_cast<int>(p.size());
-    ki << "Szoveg (s): " << Idezet(s) << ", n = " << n << '\n';
-    ki << "Szo (p):    " << Idezet(p) << ", m = " << m << '\n';
+    return l ? "benne van" : "Nincs benne";
+}
+
+void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom,
+             bool tomor)
+{
+    const auto n = static_cast<int64_t>(s.size());
+    const auto m = static_cast<int64_t>(p.size());
+    ki << "Szoveg (s): " << Idezet(s) << ", n = " << n << Szokozok(s) << '\n';
+    ki << "Szo (p):    " << Idezet(p) << ", m = " << m << Szokozok(p) << '\n';
     if (n - m >= 0) {
         ki << "Kezdopoziciok: i = 0 .. n - m = " << n - m << '\n';
     } else {
         ki << "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = " << n - m << ")\n";
     }
-    ki << "Jelek: = egyezo, x eltero karakter, . nem kiirhato bajt\n\n";
-
-    // Feladat's loop, in two parts: the first positions are shown, the rest
-    // only counted, so no output in that loop slows the scan down.
-    std::int64_t poziciok = 0;
-    std::int64_t osszehasonlitasok = 0;
-    Lepes x;
-    bool l = false;
-    int i = 0;
-    while (!l && i <= n - m && poziciok < RESZLETES) {
-        x = Probal(i, s, p, m);
-        ++poziciok;
-        osszehasonlitasok += x.j;
-        Mutat(ki, s, p, x);
-        l = x.e;
-        ++i;
+    ki << "Jelek: = egyezo, x eltero karakter\n";
+    const int64_t w = Szelesseg(s, p, nyom);
+    if (w > 1) {
+        ki << "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaper, "
+              "\\xC3 egy bajt hexaban\n";
     }
-    const std::int64_t reszletes_osszehasonlitas = osszehasonlitasok;
-    while (!l && i <= n - m) {
-        x = Probal(i, s, p, m);
-        ++poziciok;
-        osszehasonlitasok += x.j;
-        l = x.e;
-        ++i;
-    }
+    ki << '\n';
 
-    // Past the first few dozen, one line for all but the last position,
-    // which is where the scan stopped.
-    if (poziciok > RESZLETES) {
-        const std::int64_t kozte = poziciok - RESZLETES - 1;
-        if (kozte > 0) {
-            ki << "... i = " << RESZLETES << " .. " << x.i - 1 << ": meg " << kozte << " pozicio, "
-               << osszehasonlitasok - reszletes_osszehasonlitas - x.j << " osszehasonlitas\n";
+    const std::size_t reszletes =
+        std::min(nyom.poziciok.size(), static_cast<std::size_t>(kovetes::RESZLETES));
+    for (std::size_t k = 0; k < reszletes; ++k) {
+        Mutat(ki, nyom.poziciok[k], s, p, w, tomor);
+    }
+    if (nyom.poziciok.size() > reszletes) {
+        if (nyom.kihagyott_poziciok > 0) {
+            ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": meg "
+               << nyom.kihagyott_poziciok << " pozicio, " << nyom.kihagyott_osszehasonlitasok
+               << " osszehasonlitas\n";
         }
-        Mutat(ki, s, p, x);
+        Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
-    Osszesites o;
-    o.poziciok = poziciok;
-    o.osszehasonlitasok = osszehasonlitasok;
-    o.l = l;
-    o.hol = l ? x.i : -1;
-    return o;
+}
+
+void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom)
+{
+    ki << Valasz(nyom.l) << '\n';
+    ki << "Kiprobalt poziciok: " << nyom.osszes_pozicio
+       << ", osszehasonlitasok: " << nyom.osszes_osszehasonlitas
+       << ", legfeljebb (n - m + 1) * m = "
+       << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
+    const string elteres = TankonyviElteres(nyom);
+    if (!elteres.empty()) {
+        ki << '\n' << elteres;
+    }
+    if (nyom.kivul > 0) {
+        ki << "Megjegyzes: " << nyom.kivul
+           << " olvasas az Egyezik hivasain kivul, vagy mas szovegbol; ezek nem latszanak.\n";
+    }
+}
+
+string TankonyviElteres(const Nyomkovetes& nyom)
+{
+    using kovetes::Elteres;
+    const kovetes::Tankonyv& t = nyom.tankonyv;
+    string ki;
+    switch (t.elteres) {
+    case Elteres::Nincs:
+        return "";
+    case Elteres::Mashol: {
+        const Pozicio& kod = t.kod;
+        ki = "Ez nem a tankonyvi kereses: a(z) " + std::to_string(t.k + 1) +
+             ". kiprobalt pozicion mashogy jar el.\n";
+        if (kod.i != t.i) {
+            ki += "A tankonyvi kereses itt az i = " + std::to_string(t.i) +
+                  " poziciot probalja, ez a kod az i = " + std::to_string(kod.i) + " poziciot.\n";
+            break;
+        }
+        // The first comparison that is not the textbook's s[i + j] and p[j].
+        std::size_t j = 0;
+        while (j < kod.lepesek.size() && kod.lepesek[j].s == t.i + static_cast<int64_t>(j) &&
+               kod.lepesek[j].p == static_cast<int64_t>(j) && j < static_cast<std::size_t>(t.c)) {
+            ++j;
+        }
+        if (j < kod.lepesek.size() && j < static_cast<std::size_t>(t.c)) {
+            const Lepes& l = kod.lepesek[j];
+            const string kodban =
+                l.s == NINCS   ? "csak p[" + std::to_string(l.p) + "]"
+                : l.p == NINCS ? "csak s[" + std::to_string(l.s) + "]"
+                               : "s[" + std::to_string(l.s) + "] es p[" + std::to_string(l.p) + "]";
+            ki += "Az i = " + std::to_string(t.i) + " pozicion a(z) " + std::to_string(j + 1) +
+                  ". osszehasonlitas a tankonyvben s[" +
+                  std::to_string(t.i + static_cast<int64_t>(j)) + "] es p[" + std::to_string(j) +
+                  "], ennel a kodnal " + kodban + ".\n";
+        }
+        if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
+            ki += "Az i = " + std::to_string(t.i) + " pozicion a tankonyvi kereses " +
+                  std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ", ez a kod " +
+                  std::to_string(kod.osszehasonlitas) + " utan " + Igen(kod.eredmeny) + ".\n";
+        }
+        break;
+    }
+    case Elteres::Tobb:
+        ki =
+            "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.kod.i) +
+            " poziciot is kiprobalja, pedig a tankonyvi kereses addigra megallt, mert " +
+            (t.l && t.hol < t.k ? "mar megtalalta a szot" : "nincs tobb hely, ahol a szo elferne") +
+            ".\n";
+        break;
+    case Elteres::Kevesebb:
+        ki = "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.i) +
+             " poziciot mar nem probalja ki, a tankonyvi kereses igen (ott " + std::to_string(t.c) +
+             " osszehasonlitas utan " + Igen(t.egyezik) + ").\n";
+        break;
+    case Elteres::Valasz:
+        ki = "Ez nem a tankonyvi kereses: ugyanazokat a lepeseket teszi, de mas valaszt ad.\n";
+        break;
+    }
+    ki += string("A tankonyvi kereses valasza: ") + Valasz(t.l) +
+          (t.l ? " (az i = " + std::to_string(t.hol) + " pozicion)" : string()) + ".\n";
+    return ki;
 }

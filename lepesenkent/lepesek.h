@@ -1,29 +1,32 @@
-// The scan made visible: every start position that the search tries, what it
-// compared there, and how many comparisons it made in all.
+// The recorded scan as text for the console: every position kept, what was
+// compared there, the verdict, the counts, and how the code that was built
+// differs from the textbook scan, if it does.
 #ifndef SZOKERESO_LEPESEK_H
 #define SZOKERESO_LEPESEK_H
 
-#include <cstdint>
+#include "kovetes.h"
+
 #include <iosfwd>
 #include <string>
 
-struct Osszesites {
-    std::int64_t poziciok = 0;          // start positions tried
-    std::int64_t osszehasonlitasok = 0; // character comparisons made
-    bool l = false;                     // the word was found
-    std::int64_t hol = -1;              // where it was found; -1: nowhere
-};
+// One byte as the trace shows it: printable ASCII as itself, any other
+// byte as a C++ escape (\t, \0, \xC3), a backslash as \\. So no byte is
+// ever shown as a character it is not.
+std::string Jel(char c);
 
-// How many start positions are shown in full before the rest are summed up
-// in one line; the last one tried is always shown.
-constexpr std::int64_t RESZLETES = 30;
+// The verdict as szokereso prints it.
+const char* Valasz(bool l);
 
-// Scans as Feladat and Egyezik do, position by position, and writes each
-// step to ki. Both lengths must fit in an int, as for the search itself.
-Osszesites Lepesenkent(std::string& s, std::string& p, std::ostream& ki);
+// The trace. Compact: one line a position.
+void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
+             const kovetes::Nyomkovetes& nyom, bool tomor);
 
-// The most comparisons the scan can make: (n - m + 1) * m, and 0 when the
-// word is longer than the text.
-std::int64_t Korlat(std::int64_t n, std::int64_t m);
+// The verdict, the counts, and the notes that follow them.
+void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
+               const kovetes::Nyomkovetes& nyom);
+
+// How the code that was built differs from the textbook scan, in a few
+// Hungarian sentences; empty when it does not.
+std::string TankonyviElteres(const kovetes::Nyomkovetes& nyom);
 
 #endif

@@ -1,5 +1,6 @@
-// The companion run as a learner runs it, and every case in examples/ run
-// with both programs against the verdict its list promises.
+// The companion run as a learner runs it: from the file and the keyboard,
+// with its options and errors, built on a learner's slips in the search, and
+// on every case in examples/ against the verdict its list promises.
 #include "segito.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using teszt::Line;
 using teszt::RunProgram;
 using teszt::TempDir;
@@ -36,6 +38,21 @@ bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The message that names the folder the companion looked in: the folder is
+// the test's own, written as the system writes it (under Wine, Z:\...).
+const std::string kMappa = "{mappa}";
+
+void ExpectError(const std::string& got, const std::string& want, const path& dir)
+{
+    const std::size_t hol = want.find(kMappa);
+    if (hol == std::string::npos) {
+        EXPECT_EQ(got, want);
+        return;
+    }
+    EXPECT_TRUE(StartsWith(got, want.substr(0, hol))) << got;
+    EXPECT_TRUE(EndsWith(got, dir.filename().string() + want.substr(hol + kMappa.size()))) << got;
 }
 
 enum class Setup { File, NoFile, Directory };
@@ -74,47 +91,111 @@ TEST_P(CompanionTest, Run)
     if (c.status != 0) {
         EXPECT_EQ(got.out, "") << "no output at all after a failure";
     }
-    EXPECT_EQ(got.err, c.err);
+    ExpectError(got.err, c.err, dir_.path());
     EXPECT_EQ(got.status, c.status);
 }
 
-const std::string kCounts62 =
-    "Kiprobalt poziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6";
+// The counts' line: positions tried, comparisons, and the bound.
+std::string Counts(int positions, int comparisons, int bound)
+{
+    return "Kiprobalt poziciok: " + std::to_string(positions) +
+           ", osszehasonlitasok: " + std::to_string(comparisons) +
+           ", legfeljebb (n - m + 1) * m = " + std::to_string(bound);
+}
+
+const std::string kCounts62 = Counts(2, 6, 6);
+const std::string kUtf8Note =
+    "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik: a kereses bajtokat hasonlit "
+    "ossze, igy ez a 3 bajt a szoveg eleje. Jegyzettomb: Fajl > Mentes maskent, Kodolas: UTF-8 "
+    "(nem \"UTF-8 BOM-mal\").";
+const std::string kUtf16Note =
+    "A t2.txt UTF-16 kodolasu (BOM: FF FE): minden betu ket bajt, a kereses pedig bajtokat "
+    "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
+    "Kodolas: UTF-8.";
+const std::string kOnlyFirstWord =
+    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozes; "
+    "szokozes kifejezest a t2.txt 2. soraba irhatsz.";
+const std::string kBlankHint = "(Ures sor: meg egy szot kerek, szokoz nelkul.)";
+const std::string kHeader =
+    Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
+           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero karakter", ""});
+const std::string kHelp =
+    Line("Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]");
+const std::string kNotFound =
+    Line("Hibas fajlnev (a t2.txt-t ebben a mappaban kerestem: " + kMappa + ")");
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CompanionTest,
     testing::Values(
-        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "",
-                      Lines({"Szoveg (s): \"aaab\", n = 4"}), Lines({"benne van", kCounts62}), "",
-                      0},
+        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "", kHeader,
+                      Lines({"benne van", kCounts62}), "", 0},
+        CompanionCase{"Compact", Setup::File, "aaab\naab\n", "--tomor", "",
+                      kHeader +
+                          Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                                 "i = 1: 3 osszehasonlitas, egyezik", "benne van", kCounts62}),
+                      "", "", 0},
         // The file's second line is the word, spaces and all.
         CompanionCase{"FileWordWithSpace", Setup::File, "alma korte\nkorte alma\n", "", "", "",
-                      Lines({"Nincs benne", "Kiprobalt poziciok: 1, osszehasonlitasok: 1, "
-                                            "legfeljebb (n - m + 1) * m = 10"}),
-                      "", 0},
-        // From the keyboard the word is one blank-free token: "korte" alone.
+                      Lines({"Nincs benne", Counts(1, 1, 10)}), "", 0},
+        // A byte-order mark is named before the steps, and stays in the text.
+        CompanionCase{"Utf8ByteOrderMark", Setup::File,
+                      "\xEF\xBB\xBF"
+                      "alma\nalma\n",
+                      "", "", Lines({kUtf8Note, "", "Szoveg (s): \"\\xEF\\xBB\\xBFalma\", n = 7"}),
+                      Lines({"benne van", Counts(4, 7, 16)}), "", 0},
+        CompanionCase{"Utf16ByteOrderMark", Setup::File,
+                      "\xFF\xFE"
+                      "a\0l\0\r\0\n\0a\0"s,
+                      "", "", Line(kUtf16Note), "", "", 0},
+        // From the keyboard the word is one blank-free token: "korte" alone,
+        // and the companion says so.
         CompanionCase{"KeyboardWordIsOneToken", Setup::NoFile, "", "--billentyuzet",
                       "alma korte\nkorte alma\n",
-                      Lines({"Kerem a szoveget:", "Kerem a keresett szot:", "",
+                      Lines({"Kerem a szoveget:", "Kerem a keresett szot:", "", kOnlyFirstWord, "",
                              "Szoveg (s): \"alma korte\", n = 10", "Szo (p):    \"korte\", m = 5"}),
-                      Lines({"benne van", "Kiprobalt poziciok: 6, osszehasonlitasok: 10, "
-                                          "legfeljebb (n - m + 1) * m = 30"}),
-                      "", 0},
+                      Lines({"benne van", Counts(6, 10, 30)}), "", 0},
+        // A blank line where the word is awaited gets a hint, each time.
+        CompanionCase{"KeyboardBlankWordLines", Setup::NoFile, "", "-b",
+                      "alma korte\n\n  \t\nkorte\n",
+                      Lines({"Kerem a szoveget:", "Kerem a keresett szot:", kBlankHint, kBlankHint,
+                             "", "Szoveg (s): \"alma korte\", n = 10"}),
+                      Lines({"benne van", Counts(6, 10, 30)}), "", 0},
         // The keyboard is asked even where a t2.txt lies.
         CompanionCase{"KeyboardShortOption", Setup::File, "x\ny\n", "-b", "aaab\naab\n",
                       Lines({"Kerem a szoveget:"}), Lines({"benne van", kCounts62}), "", 0},
-        CompanionCase{"Help", Setup::NoFile, "", "--help", "",
-                      Lines({"Hasznalat: lepesenkent [-b | --billentyuzet] [-h | --help]"}), "", "",
-                      0},
-        CompanionCase{"HelpShort", Setup::File, "aaab\naab\n", "-h", "",
-                      Lines({"Hasznalat: lepesenkent [-b | --billentyuzet] [-h | --help]"}), "", "",
-                      0},
-        CompanionCase{"MissingFile", Setup::NoFile, "", "", "", "", "", Line("Hibas fajlnev"), 1},
-        CompanionCase{"DirectoryNamedT2", Setup::Directory, "", "", "", "", "",
-                      Line("Hibas fajlnev"), 1},
+        CompanionCase{"Help", Setup::NoFile, "", "--help", "", kHelp, "", "", 0},
+        CompanionCase{"HelpShort", Setup::File, "aaab\naab\n", "-h", "", kHelp, "", "", 0},
+        CompanionCase{"MissingFile", Setup::NoFile, "", "", "", "", "", kNotFound, 1},
+        CompanionCase{"DirectoryNamedT2", Setup::Directory, "", "", "", "", "", kNotFound, 1},
         CompanionCase{"UnknownOption", Setup::File, "aaab\naab\n", "--xyz", "", "", "",
                       Line("Ismeretlen kapcsolo: --xyz (lepesenkent --help)"), 2}),
     teszt::CaseName());
+
+class CompanionPageTest : public testing::Test {
+protected:
+    TempDir dir_;
+};
+
+TEST_F(CompanionPageTest, WritesOneSelfContainedFileAndSaysWhere)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "aaab\naab\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const auto got = RunProgram(teszt::CompanionPath(), dir_.path(), options);
+    EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben: ")) << got.out;
+    EXPECT_TRUE(EndsWith(got.out, Line("lepesek.html"))) << got.out;
+    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_EQ(oldal.find("@ADATOK@"), std::string::npos);
+    EXPECT_NE(oldal.find("{\"valasz\":\"benne van\",\"n\":4,\"m\":3,\"korlat\":\"6\""),
+              std::string::npos);
+    // Nothing from elsewhere: no address the page would load.
+    EXPECT_EQ(oldal.find("://"), std::string::npos);
+    EXPECT_EQ(oldal.find(" src="), std::string::npos);
+}
 
 class CompanionMachineTest : public testing::Test {
 protected:
@@ -133,6 +214,165 @@ TEST_F(CompanionMachineTest, UnwritableOutputIsNoSuccess)
     EXPECT_EQ(got.err, Line("Irasi hiba"));
     EXPECT_EQ(got.status, 1);
 }
+
+// The companion built on a learner's slip in src/main.cpp (see
+// tests/CMakeLists.txt): the trace is that code's, the verdict its own, and
+// how it differs from the textbook scan is said after it.
+enum class Resz { Egesz, Eleje, Vege }; // the whole output, how it begins, how it ends
+
+struct SlipCase {
+    const char* name;
+    const char* program; // lepesenkent_<name>
+    std::string bytes;
+    std::string out;
+    std::string err;
+    int status;
+    Resz resz = Resz::Egesz;
+};
+
+class LearnerSlipTest : public testing::TestWithParam<SlipCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
+{
+    const SlipCase& c = GetParam();
+    teszt::WriteFile(dir_.path() / "t2.txt", c.bytes);
+    const path program =
+        teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (std::string(c.program) + SZOKERESO_EXE));
+    const auto got = RunProgram(program, dir_.path());
+    switch (c.resz) {
+    case Resz::Egesz:
+        EXPECT_EQ(got.out, c.out);
+        break;
+    case Resz::Eleje:
+        EXPECT_TRUE(StartsWith(got.out, c.out)) << got.out;
+        break;
+    case Resz::Vege:
+        EXPECT_TRUE(EndsWith(got.out, c.out)) << got.out;
+        break;
+    }
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+}
+
+const std::string kHeaderAaaa =
+    Lines({"Szoveg (s): \"aaaa\", n = 4", "Szo (p):    \"aab\", m = 3",
+           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero karakter", ""});
+const std::vector<std::string> kPosition0 = {
+    "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'", "  s: aaab", "  p: aab",
+    "     ==x"};
+
+// What the companion says after the trace of a slip.
+const std::string kFirstPositionDiffers =
+    "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.";
+const std::string kTextbookFindsAt1 = "A tankonyvi kereses valasza: benne van (az i = 1 pozicion).";
+const std::string kSecondPairDiffers = "Az i = 0 pozicion a(z) 2. osszehasonlitas a tankonyvben "
+                                       "s[1] es p[1], ennel a kodnal s[0] es p[1].";
+const std::string kPosition1NeverTried =
+    "Ez nem a tankonyvi kereses: az i = 1 poziciot mar nem probalja ki, a tankonyvi kereses "
+    "igen (ott 3 osszehasonlitas utan egyezest talal).";
+const std::string kMatchTooEarly = "Az i = 0 pozicion a tankonyvi kereses 3 osszehasonlitas "
+                                   "utan elterest talal, ez a kod 2 utan egyezest talal.";
+const std::string kPosition2Extra =
+    "Ez nem a tankonyvi kereses: az i = 2 poziciot is kiprobalja, pedig a tankonyvi kereses "
+    "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
+const std::string kPastTheText =
+    "i = 2: 3 osszehasonlitas, elteres: s[4] = (kivul), p[2] = 'b'; s[4] a szovegen kivul";
+const std::string kFeladatStopped =
+    "A keresest megallitottam: a Feladat mar 6 poziciot kiprobalt, tobbet, mint ahany a "
+    "szovegben van (n = 4): vegtelen ciklus?";
+const std::string kEgyezikStopped =
+    "A keresest megallitottam: az Egyezik az i = 40 pozicion mar 20 karaktert olvasott, pedig a "
+    "szo csak 3 hosszu: vegtelen ciklus?";
+
+const std::string kPosition41Differs =
+    "Ez nem a tankonyvi kereses: a(z) 41. kiprobalt pozicion mashogy jar el.";
+const std::string kMatchAfterTwo = "Az i = 40 pozicion a tankonyvi kereses 3 osszehasonlitas "
+                                   "utan egyezest talal, ez a kod 2 utan egyezest talal.";
+const std::string kTextbookFindsAt40 =
+    "A tankonyvi kereses valasza: benne van (az i = 40 pozicion).";
+
+const std::string kPosition38Extra =
+    "Ez nem a tankonyvi kereses: az i = 38 poziciot is kiprobalja, pedig a tankonyvi kereses "
+    "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
+
+// Six calls of Egyezik at position 0, the loop's i never moving on.
+std::string SixTimesPosition0()
+{
+    std::string out;
+    for (int k = 0; k < 6; ++k) {
+        out += Lines(kPosition0);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, LearnerSlipTest,
+    testing::Values(
+        // l = s[i] == p[j]: each position compares one character of the text
+        // with every character of the word.
+        SlipCase{"TextIndexWithoutJ", "lepesenkent_s_i", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[0] = 'a', p[2] = 'b'",
+                                  "  s: aaab", "  p: aab", "     s[0]==p[0] s[0]==p[1] s[0]!=p[2]",
+                                  "i = 1: 3 osszehasonlitas, elteres: s[1] = 'a', p[2] = 'b'",
+                                  "  s: aaab", "  p:  aab", "     s[1]==p[0] s[1]==p[1] s[1]!=p[2]",
+                                  "Nincs benne", kCounts62, "", kFirstPositionDiffers,
+                                  kSecondPairDiffers, kTextbookFindsAt1}),
+                 "", 0},
+        // while (!l && i < n - m): the last position is never tried.
+        SlipCase{"BoundOneShort", "lepesenkent_korlat", "aaab\naab\n",
+                 kHeader + Lines(kPosition0) +
+                     Lines({"Nincs benne", Counts(1, 3, 6), "", kPosition1NeverTried,
+                            kTextbookFindsAt1}),
+                 "", 0},
+        // while (l && j < m - 1): Egyezik stops one comparison early, and
+        // takes two equal letters for a match.
+        SlipCase{"EgyezikStopsOneEarly", "lepesenkent_korai", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 2 osszehasonlitas, egyezik", "  s: aaab", "  p: aab",
+                                  "     ==", "benne van", Counts(1, 2, 6), "",
+                                  kFirstPositionDiffers, kMatchTooEarly, kTextbookFindsAt1}),
+                 "", 0},
+        // while (!l && i <= n - m + 1): one position too many, reading past
+        // the text, which is said and shown.
+        SlipCase{
+            "BoundOneLong", "lepesenkent_tulfut", "aaaa\naab\n",
+            kHeaderAaaa +
+                Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'", "  s: aaaa",
+                       "  p: aab", "     ==x",
+                       "i = 1: 3 osszehasonlitas, elteres: s[3] = 'a', p[2] = 'b'", "  s: aaaa",
+                       "  p:  aab", "      ==x", kPastTheText, "  s: aaaa", "  p:   aab",
+                       "     s[2]==p[0] s[3]==p[1] s[4]!=p[2]", "Nincs benne", Counts(3, 9, 6), "",
+                       kPosition2Extra, "A tankonyvi kereses valasza: Nincs benne."}),
+            "", 0},
+        // i += 0 for ++i: Feladat never moves on; the companion stops it.
+        SlipCase{"FeladatNeverMovesOn", "lepesenkent_helyben", "aaab\naab\n",
+                 kHeader + SixTimesPosition0(), Line(kFeladatStopped), 1},
+        // j += 0 for ++j, at a position past those recorded read by read:
+        // Egyezik compares its first letters for ever, and is stopped too.
+        // The positions before it are shown as far as they are kept.
+        SlipCase{"EgyezikNeverMovesOnLate", "lepesenkent_j_helyben",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"Szoveg (s): \"" + std::string(40, 'b') + "aab\", n = 43",
+                        "Szo (p):    \"aab\", m = 3", "Kezdopoziciok: i = 0 .. n - m = 40",
+                        "Jelek: = egyezo, x eltero karakter", "",
+                        "i = 0: 1 osszehasonlitas, elteres: s[0] = 'b', p[0] = 'a'"}),
+                 Line(kEgyezikStopped), 1, Resz::Eleje},
+        // The same slip as EgyezikStopsOneEarly, first met at a position
+        // past those recorded read by read: found there all the same.
+        SlipCase{"EgyezikStopsOneEarlyLate", "lepesenkent_korai",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"benne van", Counts(41, 42, 123), "", kPosition41Differs, kMatchAfterTwo,
+                        kTextbookFindsAt40}),
+                 "", 0, Resz::Vege},
+        // The bound one long on a text long enough that the extra position
+        // comes past those recorded read by read.
+        SlipCase{"BoundOneLongLate", "lepesenkent_tulfut", std::string(40, 'a') + "\naab\n",
+                 Lines({"Nincs benne", Counts(39, 117, 114), "", kPosition38Extra,
+                        "A tankonyvi kereses valasza: Nincs benne."}),
+                 "", 0, Resz::Vege}),
+    teszt::CaseName());
 
 // The cases in examples/: one folder each, listed with their verdicts in
 // examples/README.md as "| `folder` | what it shows | `verdict` |".
@@ -178,18 +418,20 @@ TEST(ExamplesTest, EveryFolderIsListed)
     EXPECT_GE(folders.size(), 10U);
 }
 
-// The companion's verdict: the line before its counts, the last line.
+// The companion's verdict: its last line that is one.
 std::string CompanionVerdict(const std::string& out)
 {
-    std::vector<std::string> lines;
+    std::string verdict = "(no verdict)";
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        lines.push_back(line);
+        if (line == "benne van" || line == "Nincs benne") {
+            verdict = line;
+        }
     }
-    return lines.size() < 2 ? "(no verdict)" : lines[lines.size() - 2];
+    return verdict;
 }
 
 class ExampleTest : public testing::TestWithParam<Example> {};
@@ -207,6 +449,8 @@ TEST_P(ExampleTest, BothProgramsGiveTheListedVerdict)
 
     const auto companion = RunProgram(teszt::CompanionPath(), folder);
     EXPECT_EQ(CompanionVerdict(companion.out), verdict) << companion.out;
+    // The program's own search is the textbook scan: nothing is said of it.
+    EXPECT_EQ(companion.out.find("tankonyvi"), std::string::npos) << companion.out;
     EXPECT_EQ(companion.err, "");
     EXPECT_EQ(companion.status, 0);
 }

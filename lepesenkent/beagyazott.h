@@ -1,0 +1,16 @@
+// Texts the build puts into the companion (cmake/lepesenkent.cmake): the
+// program's main source as it was built, and the page's template.
+#ifndef SZOKERESO_BEAGYAZOTT_H
+#define SZOKERESO_BEAGYAZOTT_H
+
+#include <string>
+
+// Arrays of string literals, each ended by a null pointer, as the build
+// writes them.
+extern const char* const FORRAS_SZOVEGE[]; // NOLINT(modernize-avoid-c-arrays)
+extern const char* const OLDAL_SABLON[];   // NOLINT(modernize-avoid-c-arrays)
+
+// The pieces of such a text, joined.
+std::string Osszefuz(const char* const* darabok);
+
+#endif

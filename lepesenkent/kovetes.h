@@ -1,0 +1,96 @@
+// The recorder: runs the program's own Feladat on the recording strings and
+// keeps what a learner needs to see of it, in bounded memory whatever the
+// input: the first positions tried in full, the last one, and counts.
+#ifndef SZOKERESO_KOVETES_H
+#define SZOKERESO_KOVETES_H
+
+#include "kovetett.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kovetes {
+
+// How many comparisons of one position are kept; past them only the last.
+constexpr std::size_t LEPESEK = 200;
+
+// An index that is not there: a read compared with nothing.
+constexpr std::int64_t NINCS = std::numeric_limits<std::int64_t>::min();
+
+// One comparison: the text's character s[s] against the word's p[p]. A
+// read that was compared with nothing has NINCS on the other side. An index
+// may lie outside its string: the code read past it.
+struct Lepes {
+    std::int64_t s = NINCS;
+    std::int64_t p = NINCS;
+    unsigned sor = 0;     // the source line of the read (the later one of a pair)
+    bool egyenlo = false; // both sides present and equal
+};
+
+// One call of Egyezik, that is, one position tried.
+struct Pozicio {
+    std::int64_t i = 0;               // the position Feladat gave
+    std::int64_t sorszam = 0;         // the how-manieth position tried, from 1
+    unsigned hivas = 0;               // the source line of Feladat's call
+    std::int64_t elotte = 0;          // comparisons made before this position
+    std::int64_t osszehasonlitas = 0; // comparisons made here
+    bool eredmeny = false;            // what Egyezik returned
+    std::vector<Lepes> lepesek;       // the first LEPESEK comparisons, then the last
+    std::int64_t kihagyva = 0;        // comparisons between them that are not kept
+};
+
+// How the code that was built differs from the textbook scan, first.
+enum class Elteres {
+    Nincs,    // it tries the same positions, compares the same pairs, answers the same
+    Mashol,   // at its k-th position it does otherwise
+    Tobb,     // it tries a position after the textbook scan has stopped
+    Kevesebb, // it stops before the textbook scan does
+    Valasz,   // same steps, another answer
+};
+
+struct Tankonyv {
+    Elteres elteres = Elteres::Nincs;
+    std::int64_t k = 0;    // the position tried (counted from 0) where it differs
+    Pozicio kod;           // what the code did there (Mashol, Tobb)
+    std::int64_t i = 0;    // the textbook's position there (Mashol, Kevesebb)
+    std::int64_t c = 0;    // the textbook's comparisons there
+    bool egyezik = false;  // the textbook's answer there
+    bool l = false;        // the textbook scan's verdict
+    std::int64_t hol = -1; // where it finds the word, or -1
+};
+
+struct Nyomkovetes {
+    std::vector<Pozicio> poziciok;       // the first RESZLETES, then the last
+    std::int64_t kihagyott_poziciok = 0; // positions tried between them
+    std::int64_t kihagyott_osszehasonlitasok = 0;
+    std::int64_t elso_kihagyott = 0; // the first of them, and the one before the last
+    std::int64_t utolso_elotti = 0;
+    std::int64_t osszes_pozicio = 0;
+    std::int64_t osszes_osszehasonlitas = 0;
+    bool l = false;         // Feladat's verdict
+    std::int64_t kivul = 0; // reads outside Egyezik, or of another string
+    std::string megallt;    // why the scan was stopped; empty: it ended
+    Tankonyv tankonyv;
+};
+
+// Runs Feladat as the program was built, on s and p, recording each step.
+Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p);
+
+// The textbook scan at position i: how many comparisons, and whether all
+// matched.
+struct Proba {
+    std::int64_t c = 0;
+    bool egyezik = false;
+};
+Proba TankonyviProba(const std::string& s, const std::string& p, std::int64_t i);
+
+// The most comparisons the scan can make: (n - m + 1) * m, and 0 when the
+// word is longer than the text.
+std::int64_t Korlat(std::int64_t n, std::int64_t m);
+
+} // namespace kovetes
+
+#endif

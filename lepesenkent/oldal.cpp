@@ -1,0 +1,250 @@
+#include "oldal.h"
+
+#include "beagyazott.h"
+#include "lepesek.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using kovetes::Lepes;
+using kovetes::NINCS;
+using kovetes::Pozicio;
+using std::int64_t;
+using std::string;
+
+namespace {
+
+// The length of the valid UTF-8 sequence that starts at t[k], or 0.
+std::size_t Utf8(const string& t, std::size_t k)
+{
+    const auto c = static_cast<unsigned char>(t[k]);
+    std::size_t hossz = 0;
+    if (c < 0x80) {
+        hossz = 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        hossz = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        hossz = 3;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        hossz = 4;
+    }
+    for (std::size_t f = 1; f < hossz; ++f) {
+        if (k + f >= t.size() || (static_cast<unsigned char>(t[k + f]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return hossz;
+}
+
+// A string as JSON: valid UTF-8 as it is, any other byte as U+FFFD, and <,
+// > and & escaped, so the data cannot end the script element that holds it.
+string Idezet(const string& t)
+{
+    string ki = "\"";
+    const char* const jegyek = "0123456789abcdef";
+    std::size_t k = 0;
+    while (k < t.size()) {
+        const std::size_t hossz = Utf8(t, k);
+        const auto c = static_cast<unsigned char>(t[k]);
+        if (hossz == 0) {
+            ki += R"(\ufffd)";
+        } else if (hossz > 1) {
+            ki.append(t, k, hossz);
+        } else if (c == '"' || c == '\\') {
+            ki += '\\';
+            ki += t[k];
+        } else if (c < 0x20 || c == '<' || c == '>' || c == '&') {
+            ki += R"(\u00)";
+            ki += jegyek[c / 16];
+            ki += jegyek[c % 16];
+        } else {
+            ki += t[k];
+        }
+        k += hossz == 0 ? 1 : hossz;
+    }
+    return ki + "\"";
+}
+
+// Counts go to the page as strings: they can be larger than a JavaScript
+// number holds exactly.
+string Szam(int64_t x)
+{
+    return "\"" + std::to_string(x) + "\"";
+}
+
+string Index(int64_t x)
+{
+    return x == NINCS ? "null" : std::to_string(x);
+}
+
+using Szakasz = std::pair<int64_t, int64_t>;
+
+// The bytes of t that the page needs, in sorted, disjoint pieces: all of a
+// short string; of a long one, those around what the kept steps read.
+string Darabok(const string& t, std::vector<Szakasz> kell)
+{
+    const auto n = static_cast<int64_t>(t.size());
+    const int64_t rovid = 4096;
+    if (n <= rovid) {
+        kell.assign(1, Szakasz(0, n));
+    }
+    for (Szakasz& sz : kell) {
+        sz.first = std::max<int64_t>(0, sz.first);
+        sz.second = std::min(n, sz.second);
+    }
+    std::sort(kell.begin(), kell.end());
+    std::vector<Szakasz> egyben;
+    for (const Szakasz& sz : kell) {
+        if (sz.first >= sz.second) {
+            continue;
+        }
+        if (!egyben.empty() && sz.first <= egyben.back().second) {
+            egyben.back().second = std::max(egyben.back().second, sz.second);
+        } else {
+            egyben.push_back(sz);
+        }
+    }
+    string ki = "[";
+    for (const Szakasz& sz : egyben) {
+        ki += (ki.size() > 1 ? "," : "") + string("{\"kezd\":") + std::to_string(sz.first) +
+              ",\"bajtok\":[";
+        for (int64_t k = sz.first; k < sz.second; ++k) {
+            ki += (k > sz.first ? "," : "") +
+                  std::to_string(static_cast<unsigned char>(t[static_cast<std::size_t>(k)]));
+        }
+        ki += "]}";
+    }
+    return ki + "]";
+}
+
+string PozicioJson(const Pozicio& poz)
+{
+    string ki = "{\"i\":" + std::to_string(poz.i) + ",\"sorszam\":" + Szam(poz.sorszam) +
+                ",\"hivas\":" + std::to_string(poz.hivas) + ",\"elotte\":" + Szam(poz.elotte) +
+                ",\"lepesek\":[";
+    for (std::size_t k = 0; k < poz.lepesek.size(); ++k) {
+        const Lepes& l = poz.lepesek[k];
+        const bool par = l.s != NINCS && l.p != NINCS;
+        ki += (k > 0 ? ",[" : "[") + Index(l.s) + "," + Index(l.p) + "," +
+              (par ? (l.egyenlo ? "1" : "0") : "null") + "," + std::to_string(l.sor) + "]";
+    }
+    ki += "],\"kihagyva\":";
+    ki += poz.kihagyva > 0 ? "{\"utan\":" + std::to_string(kovetes::LEPESEK) +
+                                 ",\"db\":" + Szam(poz.kihagyva) + "}"
+                           : string("null");
+    ki += ",\"osszehasonlitas\":" + Szam(poz.osszehasonlitas) +
+          ",\"eredmeny\":" + (poz.eredmeny ? "true" : "false") + "}";
+    return ki;
+}
+
+bool Kezdodik(const string& sor, const string& eleje)
+{
+    const std::size_t k = sor.find_first_not_of(" \t");
+    return k != string::npos && sor.compare(k, eleje.size(), eleje) == 0;
+}
+
+} // namespace
+
+Forras KeresesForrasa(const string& kod)
+{
+    std::vector<string> sorok;
+    std::size_t k = 0;
+    while (k < kod.size()) {
+        std::size_t vege = kod.find('\n', k);
+        vege = vege == string::npos ? kod.size() : vege;
+        string sor = kod.substr(k, vege - k);
+        if (!sor.empty() && sor.back() == '\r') {
+            sor.pop_back();
+        }
+        sorok.push_back(sor);
+        k = vege + 1;
+    }
+    // From Egyezik's definition to the line before main's.
+    std::size_t eleje = 0;
+    while (eleje < sorok.size() && !Kezdodik(sorok[eleje], "bool Egyezik(")) {
+        ++eleje;
+    }
+    eleje = eleje == sorok.size() ? 0 : eleje;
+    std::size_t vege = eleje;
+    while (vege < sorok.size() && !Kezdodik(sorok[vege], "int main(")) {
+        ++vege;
+    }
+    while (vege > eleje && sorok[vege - 1].find_first_not_of(" \t") == string::npos) {
+        --vege;
+    }
+    Forras f;
+    f.elso = static_cast<int>(eleje) + 1;
+    f.sorok.assign(sorok.begin() + static_cast<std::ptrdiff_t>(eleje),
+                   sorok.begin() + static_cast<std::ptrdiff_t>(vege));
+    return f;
+}
+
+string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom,
+              const std::vector<string>& megjegyzesek)
+{
+    const auto n = static_cast<int64_t>(s.size());
+    const auto m = static_cast<int64_t>(p.size());
+    const int64_t kornyek = 16;
+    std::vector<Szakasz> szoveg;
+    std::vector<Szakasz> szo;
+    szo.emplace_back(0, 64);
+    for (const Pozicio& poz : nyom.poziciok) {
+        szoveg.emplace_back(poz.i - kornyek, poz.i + std::min<int64_t>(m, 64) + kornyek);
+        for (const Lepes& l : poz.lepesek) {
+            if (l.s != NINCS) {
+                szoveg.emplace_back(l.s - kornyek, l.s + kornyek + 1);
+                szo.emplace_back(l.s - poz.i - kornyek, l.s - poz.i + kornyek + 1);
+            }
+            if (l.p != NINCS) {
+                szo.emplace_back(l.p - kornyek, l.p + kornyek + 1);
+                szoveg.emplace_back(poz.i + l.p - kornyek, poz.i + l.p + kornyek + 1);
+            }
+        }
+    }
+
+    const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
+    string ki = "{\"valasz\":" + Idezet(Valasz(nyom.l)) + ",\"n\":" + std::to_string(n) +
+                ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
+                ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
+                R"(,"forras":{"elso":)" + std::to_string(forras.elso) + R"(,"sorok":[)";
+    for (std::size_t k = 0; k < forras.sorok.size(); ++k) {
+        ki += (k > 0 ? "," : "") + Idezet(forras.sorok[k]);
+    }
+    ki += "]},\"poziciok\":[";
+    for (std::size_t k = 0; k < nyom.poziciok.size(); ++k) {
+        ki += (k > 0 ? "," : "") + PozicioJson(nyom.poziciok[k]);
+    }
+    ki += "],\"kihagyott_poziciok\":";
+    ki += nyom.kihagyott_poziciok > 0
+              ? "{\"utan\":" + std::to_string(kovetes::RESZLETES) +
+                    ",\"poziciok\":" + Szam(nyom.kihagyott_poziciok) +
+                    ",\"osszehasonlitasok\":" + Szam(nyom.kihagyott_osszehasonlitasok) + "}"
+              : string("null");
+    ki += R"(,"osszesen":{"poziciok":)" + Szam(nyom.osszes_pozicio) +
+          ",\"osszehasonlitasok\":" + Szam(nyom.osszes_osszehasonlitas) + "},\"megjegyzesek\":[";
+    for (std::size_t k = 0; k < megjegyzesek.size(); ++k) {
+        ki += (k > 0 ? "," : "") + Idezet(megjegyzesek[k]);
+    }
+    return ki + "]}";
+}
+
+void Oldal(std::ostream& ki, const string& adatok)
+{
+    const string sablon = Osszefuz(OLDAL_SABLON);
+    const string hely = "@ADATOK@";
+    const std::size_t k = sablon.find(hely);
+    ki << sablon.substr(0, k) << adatok << sablon.substr(k + hely.size());
+}
+
+string Osszefuz(const char* const* darabok)
+{
+    string ki;
+    while (*darabok != nullptr) {
+        ki += *darabok;
+        ++darabok;
+    }
+    return ki;
+}
