@@ -111,14 +111,19 @@ def report(work, big, adv_n, win_n, smoke):
 
     companion = minimum_and_median(work / "companion")
     companion_mem = peaks(work / "companion.mem")
+    page = int((work / "companion.page").read_text())
     out += [f"## The companion on the {titles['big']}", "",
-            "lepesenkent shows the scan step by step; it reads the file as szokereso does and",
-            "scans once more to count the comparisons.", "",
-            "| command | minimum | median | peak memory |", "|---|---:|---:|---:|"]
+            "lepesenkent reads the file as szokereso does and runs the program's own search",
+            "with every read recorded; with --html it writes the page instead of the trace.",
+            f"The page: {page} bytes.", "",
+            "| command | minimum | median | x szokereso | peak memory |",
+            "|---|---:|---:|---:|---:|"]
     for command, (low_c, middle_c) in companion.items():
         peak_c = companion_mem.get(command)
         memory = f"{peak_c / 1024:.1f} MiB" if peak_c else ""
-        out.append(f"| {command} | {seconds(low_c)} | {seconds(middle_c)} | {memory} |")
+        ratio = low_c / companion[PROGRAM][0]
+        out.append(f"| {command} | {seconds(low_c)} | {seconds(middle_c)} | {ratio:.2f} "
+                   f"| {memory} |")
     out.append("")
 
     best = where_time_goes(work / "big.time")
@@ -154,12 +159,14 @@ def report(work, big, adv_n, win_n, smoke):
     goals += [
         ("big line: szokereso <= 1.0 x C reference", b[PROGRAM] / b[REFERENCE], 1.0),
         ("typical: szokereso <= 1.2 x static C no-op", t[PROGRAM] / t[NOOP], 1.2),
-        ("big line: lepesenkent <= 2.0 x szokereso",
-         companion["lepesenkent"][0] / companion[PROGRAM][0], 2.0),
+        ("big line: lepesenkent --html <= 1.1 x lepesenkent (the page at the companion's speed)",
+         companion["lepesenkent --html"][0] / companion["lepesenkent"][0], 1.1),
+        ("big line: lepesenkent's page <= 1.0 MB", page / 1e6, 1.0),
     ]
-    if companion_mem.get("lepesenkent") and companion_mem.get(PROGRAM):
-        goals.append(("big line: lepesenkent's peak memory <= 2.0 x szokereso's",
-                      companion_mem["lepesenkent"] / companion_mem[PROGRAM], 2.0))
+    for command in ("lepesenkent", "lepesenkent --html"):
+        if companion_mem.get(command) and companion_mem.get(PROGRAM):
+            goals.append((f"big line: {command}'s peak memory <= 2.0 x szokereso's",
+                          companion_mem[command] / companion_mem[PROGRAM], 2.0))
 
     def met(ok):
         return "(smoke run)" if smoke else ("yes" if ok else "NO")
