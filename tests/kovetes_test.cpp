@@ -188,38 +188,38 @@ std::string Steps(const std::string& text, const std::string& word, bool compact
     return out.str();
 }
 
+// The trace of "aab" in "aaab" begins so, and ends so.
+const std::string kAaabHeader = "Szoveg (s): \"aaab\", n = 4\n"
+                                "Szo (p):    \"aab\", m = 3\n"
+                                "Kezdopoziciok: i = 0 .. n - m = 1\n"
+                                "Jelek: = egyezo, x eltero karakter\n"
+                                "\n";
+const std::string kAaabEnd =
+    "benne van\n"
+    "Kiprobalt poziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n";
+
 TEST(LepesekOutputTest, ShowsEachPositionWhole)
 {
     EXPECT_EQ(Steps("aaab", "aab"),
-              "Szoveg (s): \"aaab\", n = 4\n"
-              "Szo (p):    \"aab\", m = 3\n"
-              "Kezdopoziciok: i = 0 .. n - m = 1\n"
-              "Jelek: = egyezo, x eltero karakter\n"
-              "\n"
-              "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'\n"
-              "  s: aaab\n"
-              "  p: aab\n"
-              "     ==x\n"
-              "i = 1: 3 osszehasonlitas, egyezik\n"
-              "  s: aaab\n"
-              "  p:  aab\n"
-              "      ===\n"
-              "benne van\n"
-              "Kiprobalt poziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n");
+              kAaabHeader +
+                  "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'\n"
+                  "  s: aaab\n"
+                  "  p: aab\n"
+                  "     ==x\n"
+                  "i = 1: 3 osszehasonlitas, egyezik\n"
+                  "  s: aaab\n"
+                  "  p:  aab\n"
+                  "      ===\n" +
+                  kAaabEnd);
 }
 
 TEST(LepesekOutputTest, CompactIsOneLineAPosition)
 {
     EXPECT_EQ(Steps("aaab", "aab", true),
-              "Szoveg (s): \"aaab\", n = 4\n"
-              "Szo (p):    \"aab\", m = 3\n"
-              "Kezdopoziciok: i = 0 .. n - m = 1\n"
-              "Jelek: = egyezo, x eltero karakter\n"
-              "\n"
-              "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'\n"
-              "i = 1: 3 osszehasonlitas, egyezik\n"
-              "benne van\n"
-              "Kiprobalt poziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n");
+              kAaabHeader +
+                  "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'\n"
+                  "i = 1: 3 osszehasonlitas, egyezik\n" +
+                  kAaabEnd);
 }
 
 TEST(LepesekOutputTest, NoPositionForALongerWord)

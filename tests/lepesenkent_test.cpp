@@ -235,6 +235,24 @@ protected:
     TempDir dir_;
 };
 
+// The whole output, or how it begins or ends; on a mismatch both in full.
+testing::AssertionResult OutputMatches(const std::string& got, const SlipCase& c)
+{
+    bool ok = got == c.out;
+    const char* how = "is not";
+    if (c.resz == Resz::Eleje) {
+        ok = StartsWith(got, c.out);
+        how = "does not start with";
+    } else if (c.resz == Resz::Vege) {
+        ok = EndsWith(got, c.out);
+        how = "does not end with";
+    }
+    if (ok) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the output\n" << got << how << "\n" << c.out;
+}
+
 TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
 {
     const SlipCase& c = GetParam();
@@ -242,17 +260,7 @@ TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
     const path program =
         teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (std::string(c.program) + SZOKERESO_EXE));
     const auto got = RunProgram(program, dir_.path());
-    switch (c.resz) {
-    case Resz::Egesz:
-        EXPECT_EQ(got.out, c.out);
-        break;
-    case Resz::Eleje:
-        EXPECT_TRUE(StartsWith(got.out, c.out)) << got.out;
-        break;
-    case Resz::Vege:
-        EXPECT_TRUE(EndsWith(got.out, c.out)) << got.out;
-        break;
-    }
+    EXPECT_TRUE(OutputMatches(got.out, c));
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.status, c.status);
 }
