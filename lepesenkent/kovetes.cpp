@@ -258,9 +258,7 @@ void LassuVege(bool eredmeny)
     if (!TankonyviHivas(eredmeny)) {
         Eltert(a.reszletes ? r.hivas : Osszegez());
     }
-    const std::int64_t k = a.hivasok - 1;
-    a.tankonyv_kesz = eredmeny || k >= a.n - a.m;
-    a.tankonyv_talalt = eredmeny;
+    TankonyvUtan(eredmeny);
 }
 
 void ZavartVege(bool eredmeny)
@@ -277,9 +275,7 @@ void ZavartVege(bool eredmeny)
     if (!v.tankonyvi) {
         Eltert(v.poz);
     }
-    const std::int64_t k = a.hivasok - 1;
-    a.tankonyv_kesz = eredmeny || k >= a.n - a.m;
-    a.tankonyv_talalt = eredmeny;
+    TankonyvUtan(eredmeny);
 }
 
 const char& RitkaOlvasas(const KovetettSzoveg& x, Hely k)

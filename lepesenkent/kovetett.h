@@ -140,6 +140,15 @@ inline void Kezd(std::int64_t i, unsigned sor)
     a.hivasban = true;
 }
 
+// A call has ended with eredmeny: would the textbook scan stop after this
+// position, and has it found the word?
+inline void TankonyvUtan(bool eredmeny)
+{
+    Allapot& a = allapot;
+    a.tankonyv_kesz = eredmeny || a.hivasok - 1 >= a.n - a.m;
+    a.tankonyv_talalt = eredmeny;
+}
+
 // The call ends, and Egyezik gives eredmeny.
 inline void Vege(bool eredmeny)
 {
@@ -168,8 +177,7 @@ inline void Vege(bool eredmeny)
     a.c = c;
     a.osszes += c;
     a.eredmeny = eredmeny;
-    a.tankonyv_kesz = eredmeny || k >= a.n - a.m;
-    a.tankonyv_talalt = eredmeny;
+    TankonyvUtan(eredmeny);
 }
 
 } // namespace kovetes
