@@ -2,14 +2,24 @@
 #
 #   cmake -DFORRAS=src/main.cpp -DOLDAL=lepesenkent/lepesek.html
 #         -DMASOLAT=.../main.cpp -DBEAGYAZOTT=.../beagyazott.cpp
-#         [-DMIT=text -DMIRE=text] -P cmake/lepesenkent.cmake
+#         [-DMIT=text -DMIRE=text]
+#         [-DCXX=compiler -DFAJTA=GNU|MSVC -DSTD=flag -DCXX_FLAGS=flags
+#          -DINCLUDES=dir|dir] -P cmake/lepesenkent.cmake
 #
 # - MASOLAT: a copy of the program's main source to be compiled with the
-#   recording string (lepesenkent/helyettes/segedfvk.h). Its definition of
-#   Egyezik is renamed EredetiEgyezik, so that Feladat's calls reach the
-#   companion's Egyezik, which records each position and then calls it. A
-#   #line keeps compiler messages, and the lines the recorder sees, those of
-#   src/main.cpp.
+#   recording string (lepesenkent/kovetett.h) in place of each string it
+#   names, whether as string, std::string or under using namespace std.
+#   Its Egyezik is named EredetiEgyezik where it is declared, so that each
+#   call makes the recorder's Egyezik (lepesenkent/egyezik_hivas.h), which
+#   notes the call and its answer around it. A #line keeps compiler messages,
+#   and the lines the recorder sees, those of src/main.cpp. After the copy
+#   come the two functions the companion calls: Feladat on the recording
+#   strings, and what the build could make of the code.
+# - A learner's code may be more than that copy can take (a name the
+#   recording string hides, an Egyezik of another shape). Where a compiler
+#   is given, each way of building it is tried in turn, the fullest first,
+#   with the compiler's syntax check; the first that compiles is written.
+#   Last comes the plain code, untraced, so whatever compiles alone builds.
 # - BEAGYAZOTT: a C++ source holding the main source as built (shown on the
 #   page) and the page's template, as arrays of string literals. Every byte
 #   is written as an escape, so no compiler's source encoding can change it,
@@ -33,13 +43,112 @@ if(DEFINED MIT)
     string(REPLACE "${MIT}" "${MIRE}" kod "${kod}")
 endif()
 
-set(definicio "(^|\n)([ \t]*bool[ \t]+)Egyezik([ \t]*\\()")
-if(NOT kod MATCHES "${definicio}")
-    message(FATAL_ERROR "lepesenkent.cmake: ${FORRAS} has no line starting 'bool Egyezik(': "
-        "the companion traces the search through the definition of Egyezik")
+# Every string the code names becomes the recording string: std::string,
+# string under using namespace std or using std::string, or as segedfvk.h
+# makes it known. "using std::string;" goes: the name it brought in is
+# replaced everywhere. The header <string> keeps its name.
+function(kovetett_tipus be ki)
+    set(t "${be}")
+    string(REGEX REPLACE "#([ \t]*)include([ \t]*)<string>" "#\\1include\\2<@SZOVEG_FEJ@>" t "${t}")
+    string(REGEX REPLACE "(::[ \t]*)?std[ \t]*::[ \t]*string([^A-Za-z0-9_])" "KovetettSzoveg\\2" t "${t}")
+    string(REGEX REPLACE "using[ \t]+KovetettSzoveg[ \t]*;" "" t "${t}")
+    set(elotte "")
+    while(NOT elotte STREQUAL t)
+        set(elotte "${t}")
+        string(REGEX REPLACE "(^|[^A-Za-z0-9_.:>])string([^A-Za-z0-9_]|$)" "\\1KovetettSzoveg\\2" t "${t}")
+    endwhile()
+    string(REPLACE "<@SZOVEG_FEJ@>" "<string>" t "${t}")
+    set(${ki} "${t}" PARENT_SCOPE)
+endfunction()
+
+# Egyezik where it is declared (after a type's last word) is named
+# EredetiEgyezik; where it is called (after return, or an operator) it
+# stays, and reaches the recorder's.
+function(eredeti_egyezik be ki)
+    string(REGEX REPLACE "([A-Za-z0-9_])([ \t\r\n]+)Egyezik([ \t]*\\()" "\\1\\2EredetiEgyezik\\3" t "${be}")
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_])(return|and|or|not)([ \t\r\n]+)EredetiEgyezik" "\\1\\2\\3Egyezik" t "${t}")
+    set(${ki} "${t}" PARENT_SCOPE)
+endfunction()
+
+# The two functions the companion calls, after the copy.
+function(ragasztas szint sor feladat ki)
+    set(${ki} "
+#line 1 \"lepesenkent-kovetes\"
+namespace kovetes {
+bool FuttatottFeladat(KovetettSzoveg& s, KovetettSzoveg& p)
+{
+    ${feladat}
+}
+Forditas Forditasa()
+{
+    return {Szint::${szint}, ${sor}};
+}
+} // namespace kovetes
+" PARENT_SCOPE)
+endfunction()
+
+set(fejlec "#line 1 \"${FORRAS}\"\n")
+kovetett_tipus("${kod}" tipusok)
+eredeti_egyezik("${tipusok}" hivasok)
+set(futtat "return Feladat(s, p) ? true : false;")
+set(valtozatok Teljes Olvasasok Nem Futtathatatlan)
+set(eleje_Teljes "#include \"kovetes.h\"\n#include \"egyezik_hivas.h\"\n${fejlec}${hivasok}")
+set(eleje_Olvasasok "#include \"kovetes.h\"\n${fejlec}${tipusok}")
+set(eleje_Nem "#include \"kovetes.h\"\n${fejlec}${kod}")
+set(eleje_Futtathatatlan "#include \"kovetes.h\"\n")
+
+# Tries each way in turn; the line of src/main.cpp that the first one
+# could not take is told to the learner.
+set(valasztott Teljes)
+set(elakadt 0)
+get_filename_component(forras_neve "${FORRAS}" NAME)
+string(REPLACE "." "\\." forras_neve "${forras_neve}")
+if(DEFINED CXX AND NOT CXX STREQUAL "")
+    separate_arguments(jelzok NATIVE_COMMAND "${CXX_FLAGS}")
+    string(REPLACE "|" ";" mappak "${INCLUDES}")
+    if(FAJTA STREQUAL "MSVC")
+        list(APPEND jelzok /nologo /Zs /EHsc ${STD} /Dmain=kovetett_main)
+        foreach(mappa IN LISTS mappak)
+            list(APPEND jelzok "/I${mappa}")
+        endforeach()
+    else()
+        list(APPEND jelzok -fsyntax-only ${STD} -Dmain=kovetett_main)
+        foreach(mappa IN LISTS mappak)
+            list(APPEND jelzok "-I${mappa}")
+        endforeach()
+    endif()
+    set(valasztott "")
+    foreach(szint IN LISTS valtozatok)
+        set(feladat "${futtat}")
+        if(szint STREQUAL "Futtathatatlan")
+            set(feladat "static_cast<void>(s);\n    static_cast<void>(p);\n    return false;")
+        endif()
+        ragasztas(${szint} ${elakadt} "${feladat}" vege)
+        file(WRITE "${MASOLAT}.proba.cpp" "${eleje_${szint}}${vege}")
+        execute_process(COMMAND "${CXX}" ${jelzok} "${MASOLAT}.proba.cpp"
+            RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+        if(eredmeny EQUAL 0)
+            set(valasztott ${szint})
+            break()
+        endif()
+        if(elakadt EQUAL 0 AND uzenet MATCHES "${forras_neve}[:(]([0-9]+)")
+            set(elakadt ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    file(REMOVE "${MASOLAT}.proba.cpp")
+    # Not even the last way compiles: the check itself cannot run here, and
+    # the build's own compile tells what is wrong.
+    if(valasztott STREQUAL "")
+        set(valasztott Teljes)
+        set(elakadt 0)
+    endif()
 endif()
-string(REGEX REPLACE "${definicio}" "\\1\\2EredetiEgyezik\\3" masolat "${kod}")
-file(WRITE "${MASOLAT}.tmp" "#line 1 \"${FORRAS}\"\n${masolat}")
+set(feladat "${futtat}")
+if(valasztott STREQUAL "Futtathatatlan")
+    set(feladat "static_cast<void>(s);\n    static_cast<void>(p);\n    return false;")
+endif()
+ragasztas(${valasztott} ${elakadt} "${feladat}" vege)
+file(WRITE "${MASOLAT}.tmp" "${eleje_${valasztott}}${vege}")
 file(COPY_FILE "${MASOLAT}.tmp" "${MASOLAT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${MASOLAT}.tmp")
 

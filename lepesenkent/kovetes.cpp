@@ -1,16 +1,18 @@
 #include "kovetes.h"
 
-// The search as built: Feladat and the program's Egyezik from the copy of
-// src/main.cpp, and the Egyezik between them.
-#include "helyettes/segedfvk.h"
-
 #include <algorithm>
+#include <exception>
 #include <numeric>
+#include <stdexcept>
 #include <utility>
 
 namespace kovetes {
 
-Allapot allapot;
+// Feladat as the build's copy of src/main.cpp has it, called on the
+// recording strings (cmake/lepesenkent.cmake writes it after the copy).
+bool FuttatottFeladat(KovetettSzoveg& s, KovetettSzoveg& p);
+
+Gyors gyors;
 
 namespace {
 
@@ -20,295 +22,497 @@ struct Elszabadult {
     std::string miert;
 };
 
-// The recorder's own state, beyond what each read and call needs.
+// What a read before a string gives here; the real program's answer there
+// is anybody's guess, and the companion says so.
+const char nulla = 0;
+
+// The last position, when it was recorded fast: enough to tell its steps,
+// which were the textbook's.
+struct GyorsHivas {
+    std::int64_t i = 0;
+    std::int64_t sorszam = 0;
+    unsigned hivas = 0;
+    std::int64_t elotte = 0;
+    std::int64_t c = 0;
+    bool eredmeny = false;
+    Honnan elso = Honnan::Szoveg;
+    unsigned sor_s = 0;
+    unsigned sor_p = 0;
+};
+
 struct Rogzito {
     Nyomkovetes nyom;
-    Pozicio hivas;              // the call under way, where its steps are kept
+    const char* sd = nullptr;
+    const char* pd = nullptr;
+    std::int64_t n = 0;
+    std::int64_t m = 0;
+
+    // The position under way: a call of Egyezik, or comparisons outside one.
+    bool nyitva = false;
+    bool hivasban = false;
+    std::int64_t i = 0;
+    std::int64_t sorszam = 0;
+    unsigned hivas = 0;
+    std::int64_t elotte = 0;
+    std::vector<Lepes> lepesek; // its first LEPESEK steps
     std::int64_t lepesszam = 0; // its comparisons and lone reads, kept or passed
     Lepes utolso_lepes;         // the last of them, past LEPESEK
-    unsigned fuggo_sor = 0;     // the line of the read waiting for its pair
-    bool visszajatszas = false; // a call replayed: nothing is counted
+    std::vector<KonyvtarHivasa> konyvtar;
+    std::int64_t j = 0;         // its comparisons
+    std::int64_t olvasasok = 0; // its reads
+    bool tankonyvi = true;      // every comparison so far is the textbook's, in its order
+    std::int64_t elso_elteres = -1;
+
+    // A read waiting for its pair: the other string's next read.
+    Honnan fuggo = Honnan::Egyik;
+    std::int64_t fuggo_index = 0;
+    char fuggo_ertek = 0;
+    unsigned fuggo_sor = 0;
+
+    // The scan so far.
+    std::int64_t egysegek = 0; // positions shown (calls, and comparisons outside them)
+    std::int64_t hivasok = 0;  // calls of Egyezik
+    std::int64_t poziciok = 0; // positions tried
+    std::int64_t osszes = 0;   // comparisons
+    std::int64_t kivuli_olvasasok = 0;
+    bool elozo_kivuli = false; // the position before was comparisons outside a call
+    std::int64_t elozo_i = 0;
+    std::int64_t utolso_elotti = 0;
+
+    // The textbook scan beside it: its next position, whether it has
+    // stopped and found the word, whether the code has done otherwise.
+    std::int64_t tk = 0;
+    bool tankonyv_kesz = false;
+    bool tankonyv_talalt = false;
+    bool elteres = false;
+
+    // The last position past those kept.
+    bool van_utolso = false;
+    bool utolso_gyors = false;
+    Pozicio utolso;
+    GyorsHivas utolso_hivas;
 };
 
 Rogzito r;
-
-// What a read outside its string gives: it reads as a string's end.
-const char nulla = 0;
 
 // The textbook reads each string once a comparison: four times that much in
 // one call is a loop that does not move on.
 std::int64_t OlvasasKorlat()
 {
-    return 4 * allapot.m + 8;
+    return 4 * r.m + 8;
 }
 
 void Tarol(const Lepes& l)
 {
     ++r.lepesszam;
-    if (r.hivas.lepesek.size() < LEPESEK) {
-        r.hivas.lepesek.push_back(l);
+    if (r.lepesek.size() < LEPESEK) {
+        r.lepesek.push_back(l);
     } else {
         r.utolso_lepes = l;
     }
 }
 
-// A read that waited for its pair and got none.
-void Magany(Honnan honnan, std::int64_t index, unsigned sor)
+void Osszevet(const Lepes& l)
 {
-    allapot.tankonyvi = false;
-    if (allapot.reszletes) {
-        Lepes l;
-        (honnan == Honnan::Szoveg ? l.s : l.p) = index;
-        l.sor = sor;
+    r.tankonyvi =
+        r.tankonyvi && l.s == r.i + r.j && l.p == r.j && l.s >= 0 && l.s < r.n && l.p < r.m;
+    if (!l.egyenlo && r.elso_elteres < 0) {
+        r.elso_elteres = r.j;
+    }
+    ++r.j;
+    ++r.osszes;
+    Tarol(l);
+}
+
+// A read that waited for its pair and got none.
+void Magany()
+{
+    if (r.fuggo == Honnan::Egyik) {
+        return;
+    }
+    Lepes l;
+    (r.fuggo == Honnan::Szoveg ? l.s : l.p) = r.fuggo_index;
+    l.sor = r.fuggo_sor;
+    r.tankonyvi = false;
+    r.fuggo = Honnan::Egyik;
+    if (r.nyitva) {
         Tarol(l);
+    } else {
+        ++r.nyom.kivul;
     }
 }
 
-// Each read of one string is paired with the next read of the other.
-void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
+void Nyit(bool hivas, std::int64_t i, unsigned sor)
 {
-    Allapot& a = allapot;
-    if (a.fuggo == Honnan::Egyik) {
-        a.fuggo = honnan;
-        a.fuggo_index = index;
-        a.fuggo_ertek = ertek;
-        r.fuggo_sor = sor;
+    ++r.egysegek;
+    r.nyitva = true;
+    r.hivasban = hivas;
+    r.i = i;
+    r.sorszam = r.egysegek;
+    r.hivas = sor;
+    r.elotte = r.osszes;
+    r.lepesek.clear();
+    r.lepesszam = 0;
+    r.utolso_lepes = Lepes();
+    r.konyvtar.clear();
+    r.j = 0;
+    r.olvasasok = 0;
+    r.tankonyvi = true;
+    r.elso_elteres = -1;
+    // A check in Feladat just before the call at the same place is part of
+    // trying that position.
+    if (!(hivas && r.elozo_kivuli && r.elozo_i == i && r.egysegek > 1)) {
+        ++r.poziciok;
+    }
+}
+
+Pozicio Rekord(bool eredmeny)
+{
+    Pozicio poz;
+    poz.i = r.i;
+    poz.sorszam = r.sorszam;
+    poz.hivas = r.hivas;
+    poz.egyezik_hivas = r.hivasban;
+    poz.elotte = r.elotte;
+    poz.osszehasonlitas = r.j;
+    poz.eredmeny = eredmeny;
+    poz.lepesek = r.lepesek;
+    if (r.lepesszam > static_cast<std::int64_t>(LEPESEK)) {
+        poz.kihagyva = r.lepesszam - static_cast<std::int64_t>(LEPESEK) - 1;
+        poz.lepesek.push_back(r.utolso_lepes);
+    }
+    poz.konyvtar = r.konyvtar;
+    return poz;
+}
+
+// Keeps a closed position: one of the first, or the last so far.
+void Megtart(Pozicio&& poz)
+{
+    if (poz.sorszam == RESZLETES + 1) {
+        r.nyom.elso_kihagyott = poz.i;
+    }
+    r.utolso_elotti = r.elozo_i;
+    r.elozo_i = poz.i;
+    if (poz.sorszam <= RESZLETES) {
+        r.nyom.poziciok.push_back(std::move(poz));
+    } else {
+        r.van_utolso = true;
+        r.utolso_gyors = false;
+        r.utolso = std::move(poz);
+    }
+}
+
+// Did the position just closed do what the textbook scan does at its
+// next position, with the answer eredmeny?
+bool Tankonyvi(bool eredmeny)
+{
+    const std::int64_t k = r.tk;
+    return !r.tankonyv_kesz && r.tankonyvi && r.i == k && k <= r.n - r.m && r.konyvtar.empty() &&
+           (r.elso_elteres < 0 ? r.j == r.m && eredmeny : r.elso_elteres == r.j - 1 && !eredmeny);
+}
+
+void TankonyvUtan(bool eredmeny)
+{
+    r.tankonyv_kesz = eredmeny || r.tk >= r.n - r.m;
+    r.tankonyv_talalt = eredmeny;
+    ++r.tk;
+}
+
+void Zar(bool eredmeny, bool megallitva = false)
+{
+    Magany();
+    Pozicio poz = Rekord(eredmeny);
+    poz.megallitva = megallitva;
+    if (!r.elteres && !megallitva) {
+        Tankonyv& t = r.nyom.tankonyv;
+        if (r.tankonyv_kesz) {
+            r.elteres = true;
+            t.elteres = Elteres::Tobb;
+            t.k = r.egysegek - 1;
+            t.kod = poz;
+        } else if (!Tankonyvi(eredmeny)) {
+            r.elteres = true;
+            t.elteres = Elteres::Mashol;
+            t.k = r.egysegek - 1;
+            t.kod = poz;
+        } else {
+            TankonyvUtan(eredmeny);
+        }
+    }
+    r.elozo_kivuli = !r.hivasban;
+    r.nyitva = false;
+    r.hivasban = false;
+    Megtart(std::move(poz));
+}
+
+// Comparisons outside a call: their position closes, with whether all of
+// the word matched there.
+void KivulZar()
+{
+    if (r.nyitva && !r.hivasban) {
+        Magany();
+        Zar(r.j == r.m && r.elso_elteres < 0 && r.j > 0);
+    }
+}
+
+// The reads of the call under way, taken fast so far, become its steps:
+// they were the textbook's, in its order, from the lines noted.
+void Anyagiasit()
+{
+    Gyors& g = gyors;
+    if (!g.be) {
         return;
     }
-    if (a.fuggo == honnan) {
-        Magany(honnan, a.fuggo_index, r.fuggo_sor);
-        a.fuggo_index = index;
-        a.fuggo_ertek = ertek;
+    g.be = false;
+    // The fast call kept nothing of its own yet.
+    r.lepesek.clear();
+    r.lepesszam = 0;
+    r.utolso_lepes = Lepes();
+    r.konyvtar.clear();
+    r.j = 0;
+    r.tankonyvi = true;
+    r.elso_elteres = -1;
+    const std::int64_t parok = g.olvasas / 2;
+    const unsigned sor = g.elso == Honnan::Szoveg ? g.sor_p : g.sor_s;
+    for (std::int64_t k = 0; k < parok; ++k) {
+        Lepes l;
+        l.s = g.i + k;
+        l.p = k;
+        l.sor = sor;
+        l.egyenlo = r.sd[g.i + k] == r.pd[k];
+        Osszevet(l);
+    }
+    r.olvasasok = g.olvasas;
+    if ((g.olvasas & 1) != 0) {
+        r.fuggo = g.elso;
+        r.fuggo_index = g.elso == Honnan::Szoveg ? g.i + parok : parok;
+        r.fuggo_ertek = g.elso == Honnan::Szoveg ? r.sd[g.i + parok] : r.pd[parok];
+        r.fuggo_sor = g.elso == Honnan::Szoveg ? g.sor_s : g.sor_p;
+    }
+}
+
+const char* Nev(Honnan h)
+{
+    return h == Honnan::Szoveg ? "s" : h == Honnan::Szo ? "p" : "egy masik szoveg";
+}
+
+void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
+{
+    if (r.fuggo == Honnan::Egyik || r.fuggo == honnan) {
+        Magany();
+        r.fuggo = honnan;
+        r.fuggo_index = index;
+        r.fuggo_ertek = ertek;
         r.fuggo_sor = sor;
         return;
     }
     Lepes l;
-    l.s = honnan == Honnan::Szoveg ? index : a.fuggo_index;
-    l.p = honnan == Honnan::Szo ? index : a.fuggo_index;
+    l.s = honnan == Honnan::Szoveg ? index : r.fuggo_index;
+    l.p = honnan == Honnan::Szo ? index : r.fuggo_index;
     l.sor = sor;
-    l.egyenlo = ertek == a.fuggo_ertek;
-    a.tankonyvi = a.tankonyvi && l.s == a.i + a.j && l.p == a.j;
-    if (!l.egyenlo && a.elso_elteres < 0) {
-        a.elso_elteres = a.j;
+    l.egyenlo = ertek == r.fuggo_ertek;
+    r.fuggo = Honnan::Egyik;
+    if (!r.hivasban) {
+        // Outside a call, a pair's position is where it lays the word.
+        const std::int64_t i = l.s - l.p;
+        if (r.nyitva && r.i != i) {
+            KivulZar();
+        }
+        if (!r.nyitva) {
+            Nyit(false, i, sor);
+        }
     }
-    ++a.j;
-    a.fuggo = Honnan::Egyik;
-    if (a.reszletes) {
-        Tarol(l);
+    Osszevet(l);
+}
+
+// Would the fast path take this read as the textbook's next one? It learns
+// the lines of the two reads on the way.
+bool GyorsanVeheto(Honnan honnan, Hely k, std::int64_t meret)
+{
+    Gyors& g = gyors;
+    if (g.kulonbozott || honnan == Honnan::Egyik) {
+        return false;
     }
-}
-
-// The call as it stands, for the position kept or described.
-Pozicio Osszegez()
-{
-    const Allapot& a = allapot;
-    Pozicio poz;
-    poz.i = a.i;
-    poz.sorszam = a.hivasok;
-    poz.hivas = a.sor;
-    poz.elotte = a.elotte;
-    poz.osszehasonlitas = a.c;
-    poz.eredmeny = a.eredmeny;
-    return poz;
-}
-
-// A call recorded read by read ends: its last kept step, and its counts.
-void Lezar(bool eredmeny)
-{
-    Allapot& a = allapot;
-    if (a.fuggo != Honnan::Egyik) {
-        Magany(a.fuggo, a.fuggo_index, r.fuggo_sor);
-        a.fuggo = Honnan::Egyik;
+    if (g.olvasas == 0 && g.elso == Honnan::Egyik) {
+        g.elso = honnan;
     }
-    a.hivasban = false;
-    a.c = a.j;
-    a.eredmeny = eredmeny;
-    r.hivas.osszehasonlitas = a.j;
-    r.hivas.eredmeny = eredmeny;
-    if (r.lepesszam > static_cast<std::int64_t>(LEPESEK)) {
-        r.hivas.kihagyva = r.lepesszam - static_cast<std::int64_t>(LEPESEK) - 1;
-        r.hivas.lepesek.push_back(r.utolso_lepes);
+    const bool masodik = (g.olvasas & 1) != 0;
+    if ((honnan == g.elso) == masodik) {
+        return false;
     }
-}
-
-// Did the call just recorded read by read do what the textbook scan does at
-// this point, k?
-bool TankonyviHivas(bool eredmeny)
-{
-    const Allapot& a = allapot;
-    const std::int64_t k = a.hivasok - 1;
-    return a.tankonyvi && a.i == k && k <= a.n - a.m &&
-           (a.elso_elteres < 0 ? a.j == a.m && eredmeny : a.elso_elteres == a.j - 1 && !eredmeny);
-}
-
-struct Visszajatszas {
-    Pozicio poz;
-    bool tankonyvi = false;
-};
-
-// Egyezik at a call's position once more, now read by read, keeping its
-// steps: it only reads, so it does what it did the first time. The
-// recorder's state is as it was before, after.
-Visszajatszas Visszajatszik(const Pozicio& eredeti, KovetettSzoveg& s, KovetettSzoveg& p)
-{
-    Allapot& a = allapot;
-    const Allapot mentes = a;
-    r.visszajatszas = true;
-    a.hivasok = eredeti.sorszam;
-    LassuKezd(eredeti.i, eredeti.hivas);
-    const bool eredmeny = EredetiEgyezik(static_cast<int>(eredeti.i), s, p);
-    Lezar(eredmeny);
-    Visszajatszas v;
-    v.tankonyvi = TankonyviHivas(eredmeny);
-    v.poz = r.hivas;
-    v.poz.sorszam = eredeti.sorszam;
-    v.poz.elotte = eredeti.elotte;
-    r.visszajatszas = false;
-    a = mentes;
-    return v;
-}
-
-// The code has first done otherwise than the textbook scan, in this call.
-void Eltert(const Pozicio& kod)
-{
-    Allapot& a = allapot;
-    a.elteres = true;
-    Tankonyv& t = r.nyom.tankonyv;
-    t.elteres = Elteres::Mashol;
-    t.k = a.hivasok - 1;
-    t.kod = kod;
-}
-
-// The textbook scan's verdict, and where it finds the word.
-void TankonyviFeladat(const std::string& s, const std::string& p, Tankonyv& t)
-{
-    const auto n = static_cast<std::int64_t>(s.size());
-    const auto m = static_cast<std::int64_t>(p.size());
-    bool l = false;
-    std::int64_t i = 0;
-    while (!l && i <= n - m) {
-        l = TankonyviProba(s, p, i).egyezik;
-        ++i;
+    const bool szoveg = honnan == Honnan::Szoveg;
+    if (k.index != (szoveg ? g.i : 0) + g.olvasas / 2 || k.index >= meret) {
+        return false;
     }
-    t.l = l;
-    t.hol = l ? i - 1 : -1;
+    unsigned& sor = szoveg ? g.sor_s : g.sor_p;
+    if (sor == 0) {
+        sor = k.sor;
+    }
+    return sor == k.sor;
 }
 
 } // namespace
 
-void LassuKezd(std::int64_t i, unsigned sor)
+void Kezd(std::int64_t i, unsigned sor)
 {
-    Allapot& a = allapot;
-    if (!r.visszajatszas) {
-        // No scan needs more positions than the text has, and one more.
-        if (a.hivasok > a.n + 2) {
-            throw Elszabadult{"a Feladat mar " + std::to_string(a.hivasok - 1) +
-                              " poziciot kiprobalt, tobbet, mint ahany a szovegben van (n = " +
-                              std::to_string(a.n) + "): vegtelen ciklus?"};
-        }
-        // A call after the textbook scan would have stopped.
-        if (a.tankonyv_kesz && !a.elteres) {
-            a.elteres = true;
-            r.nyom.tankonyv.elteres = Elteres::Tobb;
-            r.nyom.tankonyv.k = a.hivasok - 1;
-        }
-        if (a.hivasok == RESZLETES + 1) {
-            r.nyom.elso_kihagyott = i;
-        }
-        a.elozo_i = a.i;
-        a.elotte = a.osszes;
-    }
-    a.hivasban = true;
-    a.gyors = false;
-    a.zavart = false;
-    a.i = i;
-    a.sor = sor;
-    a.reszletes = r.visszajatszas || a.hivasok <= RESZLETES;
-    a.j = 0;
-    a.olvasasok = 0;
-    a.olvasas_korlat = OlvasasKorlat();
-    a.fuggo = Honnan::Egyik;
-    a.tankonyvi = true;
-    a.elso_elteres = -1;
-    if (a.reszletes) {
-        r.hivas = Osszegez();
-        r.lepesszam = 0;
-        r.utolso_lepes = Lepes();
-    }
-}
-
-void LassuVege(bool eredmeny)
-{
-    Allapot& a = allapot;
-    Lezar(eredmeny);
-    if (r.visszajatszas) {
+    Gyors& g = gyors;
+    // Past the positions kept, a call where the textbook scan would make it
+    // is taken fast while its reads are the textbook's; this is most calls
+    // of a long scan, so it touches no more than it must.
+    if (g.fut && !g.be && !r.nyitva && !r.elozo_kivuli && r.fuggo == Honnan::Egyik &&
+        r.egysegek >= RESZLETES && !r.elteres && !r.tankonyv_kesz && i == r.tk && i <= r.n - r.m &&
+        r.hivasok <= r.n + 1) {
+        ++r.hivasok;
+        ++r.egysegek;
+        ++r.poziciok;
+        r.nyitva = true;
+        r.hivasban = true;
+        r.i = i;
+        r.sorszam = r.egysegek;
+        r.hivas = sor;
+        r.elotte = r.osszes;
+        g.be = true;
+        g.i = i;
+        g.olvasas = 0;
+        g.kulonbozott = false;
         return;
     }
-    a.osszes += a.c;
-    if (a.reszletes) {
-        r.nyom.poziciok.push_back(r.hivas);
-    }
-    if (a.elteres) {
-        Tankonyv& t = r.nyom.tankonyv;
-        if (t.elteres == Elteres::Tobb && t.k == a.hivasok - 1) {
-            t.kod = a.reszletes ? r.hivas : Osszegez();
-        }
+    if (!g.fut) {
         return;
     }
-    if (!TankonyviHivas(eredmeny)) {
-        Eltert(a.reszletes ? r.hivas : Osszegez());
+    Anyagiasit();
+    Magany();
+    KivulZar();
+    ++r.hivasok;
+    // No scan needs more positions than the text has, and one more.
+    if (r.hivasok > r.n + 2) {
+        throw Elszabadult{"a Feladat mar " + std::to_string(r.hivasok - 1) +
+                          " poziciot kiprobalt, tobbet, mint ahany a szovegben van (n = " +
+                          std::to_string(r.n) + "): vegtelen ciklus?"};
     }
-    TankonyvUtan(eredmeny);
+    Nyit(true, i, sor);
 }
 
-void ZavartVege(bool eredmeny)
+void Vege(bool eredmeny)
 {
-    Allapot& a = allapot;
-    a.gyors = false;
-    a.zavart = false;
-    a.hivasban = false;
-    a.eredmeny = eredmeny;
-    Pozicio poz = Osszegez();
-    const Visszajatszas v = Visszajatszik(poz, *a.s, *a.p);
-    a.c = v.poz.osszehasonlitas;
-    a.osszes += a.c;
-    if (!v.tankonyvi) {
-        Eltert(v.poz);
+    Gyors& g = gyors;
+    if (!g.fut) {
+        return;
     }
-    TankonyvUtan(eredmeny);
+    if (g.be) {
+        const std::int64_t c = g.olvasas / 2;
+        const bool tankonyvi =
+            (g.olvasas & 1) == 0 && (g.kulonbozott ? !eredmeny && c >= 1 : c == r.m && eredmeny);
+        if (tankonyvi) {
+            g.be = false;
+            r.osszes += c;
+            if (r.sorszam == RESZLETES + 1) {
+                r.nyom.elso_kihagyott = r.i;
+            }
+            r.utolso_elotti = r.elozo_i;
+            r.elozo_i = r.i;
+            r.van_utolso = true;
+            r.utolso_gyors = true;
+            GyorsHivas& h = r.utolso_hivas;
+            h.i = r.i;
+            h.sorszam = r.sorszam;
+            h.hivas = r.hivas;
+            h.elotte = r.elotte;
+            h.c = c;
+            h.eredmeny = eredmeny;
+            r.elozo_kivuli = false;
+            r.nyitva = false;
+            r.hivasban = false;
+            TankonyvUtan(eredmeny);
+            return;
+        }
+        Anyagiasit();
+    }
+    Zar(eredmeny);
 }
 
-const char& RitkaOlvasas(const KovetettSzoveg& x, Hely k)
+const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
 {
-    Allapot& a = allapot;
-    const Honnan honnan = &x == a.s ? Honnan::Szoveg : &x == a.p ? Honnan::Szo : Honnan::Egyik;
-    const bool kivul = k.index < 0 || k.index >= static_cast<std::int64_t>(x.size());
-    const char& c = kivul ? nulla : x.data()[k.index];
-    if (honnan == Honnan::Egyik || !a.hivasban) {
+    const Honnan honnan = x.szerep;
+    const auto meret = static_cast<std::int64_t>(x.size());
+    if (!gyors.fut) {
+        // Not the search's read: the library's own behaviour, unrecorded.
+        return at ? x.std::string::at(static_cast<std::size_t>(k.index))
+                  : x.std::string::operator[](static_cast<std::size_t>(k.index));
+    }
+    if (at && (k.index < 0 || k.index >= meret)) {
+        r.nyom.kivetel = std::string("std::out_of_range: ") + Nev(honnan) + ".at(" +
+                         std::to_string(k.index) + ") (" + std::to_string(k.sor) + ". sor; " +
+                         Nev(honnan) + " hossza " + std::to_string(meret) + ")";
+        throw std::out_of_range(r.nyom.kivetel);
+    }
+    // Index meret is the string's closing null: defined for [], and zero.
+    const bool nem_definialt = k.index < 0 || k.index > meret;
+    if (nem_definialt && !r.nyom.nem_definialt) {
+        r.nyom.nem_definialt = true;
+        r.nyom.elso_kivul = {honnan, k.index, meret, k.sor};
+    }
+    const char& c = nem_definialt ? nulla : x.Bajtok()[k.index];
+    if (honnan == Honnan::Egyik) {
         ++r.nyom.kivul;
         return c;
     }
-    if (a.gyors && !a.zavart) {
-        // The call will be replayed read by read; until it ends, its reads
-        // are counted, so a loop that does not move on is still stopped.
-        a.zavart = true;
-        a.olvasasok = 0;
-        a.olvasas_korlat = OlvasasKorlat();
-    }
-    if (++a.olvasasok > a.olvasas_korlat) {
-        throw Elszabadult{"az Egyezik az i = " + std::to_string(a.i) + " pozicion mar " +
-                          std::to_string(a.olvasasok - 1) +
-                          " karaktert olvasott, pedig a szo csak " + std::to_string(a.m) +
-                          " hosszu: vegtelen ciklus?"};
-    }
-    if (!a.gyors) {
-        // The textbook scan never reads past a string.
-        if (kivul) {
-            a.tankonyvi = false;
+    if (gyors.be) {
+        if (GyorsanVeheto(honnan, k, meret)) {
+            Gyors& g = gyors;
+            if ((g.olvasas & 1) != 0) {
+                g.kulonbozott = c != g.elozo;
+            } else {
+                g.elozo = c;
+            }
+            ++g.olvasas;
+            return c;
         }
-        Parosit(honnan, k.index, c, k.sor);
+        Anyagiasit();
     }
+    if (r.hivasban) {
+        if (++r.olvasasok > OlvasasKorlat()) {
+            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " pozicion mar " +
+                              std::to_string(r.olvasasok - 1) +
+                              " karaktert olvasott, pedig a szo csak " + std::to_string(r.m) +
+                              " hosszu: vegtelen ciklus?"};
+        }
+    } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
+        throw Elszabadult{"a Feladat mar " + std::to_string(r.kivuli_olvasasok - 1) +
+                          " karaktert olvasott, tobbet, mint a legtobb lehetseges "
+                          "osszehasonlitas ketszerese: vegtelen ciklus?"};
+    }
+    Parosit(honnan, k.index, c, k.sor);
     return c;
+}
+
+void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* /*b*/, unsigned sor)
+{
+    if (!gyors.fut) {
+        return;
+    }
+    const std::size_t legfeljebb = 4;
+    const KonyvtarHivasa h{mi, sor};
+    if (mi == Konyvtar::Bejaro) {
+        auto& lista = r.nyom.lathatatlan;
+        const bool volt = std::any_of(lista.begin(), lista.end(),
+                                      [sor](const KonyvtarHivasa& x) { return x.sor == sor; });
+        if (!volt && lista.size() < legfeljebb) {
+            lista.push_back(h);
+        }
+        return;
+    }
+    ++r.nyom.konyvtari;
+    Anyagiasit();
+    auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
+    if (lista.size() < legfeljebb) {
+        lista.push_back(h);
+    }
+}
+
+unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b)
+{
+    return a.forrassor != 0 ? a.forrassor : b != nullptr ? b->forrassor : 0;
 }
 
 std::int64_t Korlat(std::int64_t n, std::int64_t m)
@@ -331,72 +535,138 @@ Proba TankonyviProba(const std::string& s, const std::string& p, std::int64_t i)
     return x;
 }
 
+namespace {
+
+// The textbook scan's verdict, and where it finds the word.
+void TankonyviFeladat(const std::string& s, const std::string& p, Tankonyv& t)
+{
+    const auto n = static_cast<std::int64_t>(s.size());
+    const auto m = static_cast<std::int64_t>(p.size());
+    bool l = false;
+    std::int64_t i = 0;
+    while (!l && i <= n - m) {
+        l = TankonyviProba(s, p, i).egyezik;
+        ++i;
+    }
+    t.l = l;
+    t.hol = l ? i - 1 : -1;
+}
+
+// The last position, recorded fast, told step by step: the textbook's.
+Pozicio GyorsLepesei(const GyorsHivas& h)
+{
+    Pozicio poz;
+    poz.i = h.i;
+    poz.sorszam = h.sorszam;
+    poz.hivas = h.hivas;
+    poz.elotte = h.elotte;
+    poz.osszehasonlitas = h.c;
+    poz.eredmeny = h.eredmeny;
+    const unsigned sor = h.elso == Honnan::Szoveg ? h.sor_p : h.sor_s;
+    for (std::int64_t k = 0; k < h.c; ++k) {
+        Lepes l;
+        l.s = h.i + k;
+        l.p = k;
+        l.sor = sor;
+        l.egyenlo = r.sd[h.i + k] == r.pd[k];
+        if (poz.lepesek.size() < LEPESEK || k == h.c - 1) {
+            poz.lepesek.push_back(l);
+        }
+    }
+    poz.kihagyva = h.c > static_cast<std::int64_t>(LEPESEK) + 1
+                       ? h.c - static_cast<std::int64_t>(LEPESEK) - 1
+                       : 0;
+    return poz;
+}
+
+} // namespace
+
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
 {
     r = Rogzito();
-    Allapot& a = allapot;
-    a = Allapot();
-    a.s = &s;
-    a.p = &p;
-    a.sd = s.data();
-    a.pd = p.data();
-    a.n = static_cast<std::int64_t>(s.size());
-    a.m = static_cast<std::int64_t>(p.size());
-    a.tankonyv_kesz = a.n < a.m; // no position fits: the textbook tries none
+    gyors = Gyors();
+    s.szerep = Honnan::Szoveg;
+    p.szerep = Honnan::Szo;
+    r.sd = s.Bajtok();
+    r.pd = p.Bajtok();
+    r.n = static_cast<std::int64_t>(s.size());
+    r.m = static_cast<std::int64_t>(p.size());
+    r.tankonyv_kesz = r.n < r.m; // no position fits: the textbook tries none
+    r.nyom.forditas = Forditasa();
     bool l = false;
+    gyors.fut = true;
     try {
-        l = Feladat(s, p);
+        l = FuttatottFeladat(s, p);
     } catch (const Elszabadult& e) {
         r.nyom.megallt = e.miert;
-        // The unfinished call is shown as far as it went.
-        if (a.hivasban && a.reszletes) {
-            Lezar(false);
-            r.nyom.poziciok.push_back(r.hivas);
+    } catch (const std::exception& e) {
+        // The program would end here, as the library's exception leaves
+        // main; kivetel says where, when the recorder saw it coming.
+        if (r.nyom.kivetel.empty()) {
+            r.nyom.kivetel = e.what();
         }
-        a.hivasban = false;
-        a.gyors = false;
     }
+    gyors.fut = false;
     Nyomkovetes& nyom = r.nyom;
+    const bool vegig = nyom.megallt.empty() && nyom.kivetel.empty();
+    Anyagiasit();
+    if (r.nyitva) {
+        if (r.hivasban) {
+            Zar(false, !vegig);
+        } else {
+            KivulZar();
+        }
+    }
+    Magany();
     nyom.l = l;
-    nyom.osszes_pozicio = a.hivasok;
-    nyom.osszes_osszehasonlitas = a.osszes;
-    nyom.utolso_elotti = a.elozo_i;
-    const bool vegig = nyom.megallt.empty();
+    nyom.osszes_pozicio = r.poziciok;
+    nyom.osszes_osszehasonlitas = r.osszes;
+    nyom.utolso_elotti = r.utolso_elotti;
 
-    // The last call, when it is past the ones kept in full.
-    if (vegig && a.hivasok > RESZLETES) {
-        const Pozicio utolso = Visszajatszik(Osszegez(), s, p).poz;
+    if (r.van_utolso) {
+        // The lines and the order of the fast reads are the last ones noted.
+        r.utolso_hivas.elso = gyors.elso;
+        r.utolso_hivas.sor_s = gyors.sor_s;
+        r.utolso_hivas.sor_p = gyors.sor_p;
+        Pozicio utolso = r.utolso_gyors ? GyorsLepesei(r.utolso_hivas) : std::move(r.utolso);
         const std::int64_t reszletes = std::accumulate(
             nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
             [](std::int64_t osszeg, const Pozicio& poz) { return osszeg + poz.osszehasonlitas; });
-        nyom.kihagyott_poziciok = a.hivasok - RESZLETES - 1;
-        nyom.kihagyott_osszehasonlitasok = a.osszes - reszletes - utolso.osszehasonlitas;
-        nyom.poziciok.push_back(utolso);
+        nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
+        nyom.kihagyott_osszehasonlitasok = r.osszes - reszletes - utolso.osszehasonlitas;
+        nyom.poziciok.push_back(std::move(utolso));
+    }
+
+    // Where the calls of Egyezik cannot be seen, no position is one.
+    if (nyom.forditas.szint != Szint::Teljes) {
+        for (Pozicio& poz : nyom.poziciok) {
+            poz.egyezik_hivas = true;
+        }
     }
 
     Tankonyv& t = nyom.tankonyv;
-    if (vegig && t.elteres == Elteres::Nincs) {
-        if (!a.tankonyv_kesz) {
+    // Reads unseen: nothing to hold against the textbook.
+    const bool lathato = nyom.forditas.szint != Szint::Nem;
+    if (vegig && lathato && t.elteres == Elteres::Nincs) {
+        if (!r.tankonyv_kesz) {
             t.elteres = Elteres::Kevesebb;
-            t.k = a.hivasok;
-        } else if (l != a.tankonyv_talalt) {
+            t.k = r.tk;
+        } else if (l != r.tankonyv_talalt) {
             t.elteres = Elteres::Valasz;
         }
     }
     if (t.elteres != Elteres::Nincs) {
         TankonyviFeladat(s, p, t);
         if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
-            t.i = t.k;
-            const Proba x = TankonyviProba(s, p, t.k);
+            t.i = t.elteres == Elteres::Mashol ? r.tk : t.k;
+            const Proba x = TankonyviProba(s, p, t.i);
             t.c = x.c;
             t.egyezik = x.egyezik;
         }
-        if ((t.elteres == Elteres::Mashol || t.elteres == Elteres::Tobb) && t.kod.lepesek.empty() &&
-            t.kod.osszehasonlitas > 0) {
-            t.kod = Visszajatszik(t.kod, s, p).poz;
-        }
     }
-    a = Allapot();
+    gyors = Gyors();
+    s.szerep = Honnan::Egyik;
+    p.szerep = Honnan::Egyik;
     return std::move(r.nyom);
 }
 

@@ -14,6 +14,10 @@
 
 namespace kovetes {
 
+// How many positions are kept read by read from the start; past them only
+// the last one.
+constexpr std::int64_t RESZLETES = 30;
+
 // How many comparisons of one position are kept; past them only the last.
 constexpr std::size_t LEPESEK = 200;
 
@@ -30,16 +34,26 @@ struct Lepes {
     bool egyenlo = false; // both sides present and equal
 };
 
-// One call of Egyezik, that is, one position tried.
+// What the library did at the code's request, with its line.
+struct KonyvtarHivasa {
+    Konyvtar mi = Konyvtar::Egyenlo;
+    unsigned sor = 0; // 0: not known
+};
+
+// One position tried: a call of Egyezik, or comparisons the code made
+// outside any call, at one position of the word against the text.
 struct Pozicio {
-    std::int64_t i = 0;               // the position Feladat gave
-    std::int64_t sorszam = 0;         // the how-manieth position tried, from 1
-    unsigned hivas = 0;               // the source line of Feladat's call
-    std::int64_t elotte = 0;          // comparisons made before this position
-    std::int64_t osszehasonlitas = 0; // comparisons made here
-    bool eredmeny = false;            // what Egyezik returned
-    std::vector<Lepes> lepesek;       // the first LEPESEK comparisons, then the last
-    std::int64_t kihagyva = 0;        // comparisons between them that are not kept
+    std::int64_t i = 0;                   // the position Feladat gave, or of the comparisons
+    std::int64_t sorszam = 0;             // the how-manieth position tried, from 1
+    unsigned hivas = 0;                   // the source line of Feladat's call
+    bool egyezik_hivas = true;            // a call of Egyezik; else the comparisons alone
+    std::int64_t elotte = 0;              // comparisons made before this position
+    std::int64_t osszehasonlitas = 0;     // comparisons made here
+    bool eredmeny = false;                // what Egyezik returned (else: all pairs equal)
+    bool megallitva = false;              // stopped here as a loop without end
+    std::vector<Lepes> lepesek;           // the first LEPESEK comparisons, then the last
+    std::int64_t kihagyva = 0;            // comparisons between them that are not kept
+    std::vector<KonyvtarHivasa> konyvtar; // the library's comparisons here (the first few)
 };
 
 // How the code that was built differs from the textbook scan, first.
@@ -62,6 +76,28 @@ struct Tankonyv {
     std::int64_t hol = -1; // where it finds the word, or -1
 };
 
+// What the build could make of src/main.cpp (cmake/lepesenkent.cmake
+// writes them beside the copy).
+enum class Szint {
+    Teljes,         // every read, and each call of Egyezik
+    Olvasasok,      // every read; the calls of Egyezik are not seen
+    Nem,            // Feladat runs, but its reads are not seen
+    Futtathatatlan, // Feladat(s, p) could not be built: nothing runs
+};
+struct Forditas {
+    Szint szint = Szint::Teljes;
+    unsigned sor = 0; // the line of src/main.cpp the copy could not take, or 0
+};
+Forditas Forditasa();
+
+// A read of a string outside it, the first of its kind.
+struct Kivul {
+    Honnan honnan = Honnan::Egyik;
+    std::int64_t index = 0;
+    std::int64_t hossz = 0; // the string's length
+    unsigned sor = 0;
+};
+
 struct Nyomkovetes {
     std::vector<Pozicio> poziciok;       // the first RESZLETES, then the last
     std::int64_t kihagyott_poziciok = 0; // positions tried between them
@@ -70,13 +106,26 @@ struct Nyomkovetes {
     std::int64_t utolso_elotti = 0;
     std::int64_t osszes_pozicio = 0;
     std::int64_t osszes_osszehasonlitas = 0;
-    bool l = false;         // Feladat's verdict
-    std::int64_t kivul = 0; // reads outside Egyezik, or of another string
-    std::string megallt;    // why the scan was stopped; empty: it ended
+    bool l = false;             // Feladat's verdict
+    std::int64_t kivul = 0;     // reads of a string that is neither the text nor the word
+    std::string megallt;        // why the scan was stopped; empty: it ended
+    std::string kivetel;        // the exception that would end the program there, and where
+    bool nem_definialt = false; // a read through [] outside a string: undefined
+    Kivul elso_kivul;           // the first such read
+    std::vector<KonyvtarHivasa> konyvtar_kivul; // the library's comparisons outside positions
+    std::vector<KonyvtarHivasa> lathatatlan;    // where the code read past the recorder's sight
+    std::int64_t konyvtari = 0;                 // the library's comparisons, all told
+    Forditas forditas;                          // what the build could follow
     Tankonyv tankonyv;
 };
 
-// Runs Feladat as the program was built, on s and p, recording each step.
+// A call of Egyezik begins at position i, called from line sor; it ends
+// with eredmeny (lepesenkent/egyezik_hivas.h calls them).
+void Kezd(std::int64_t i, unsigned sor);
+void Vege(bool eredmeny);
+
+// Runs Feladat as the program was built, on s and p, recording each step
+// as it is made.
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p);
 
 // The textbook scan at position i: how many comparisons, and whether all

@@ -1,21 +1,26 @@
-// A string that records every character read from it. The companion compiles
-// the program's own search with this type standing in for string, so the
-// steps it shows are what that code does as it was built, a learner's edit
-// included: the characters it reads, the pairs it compares, the positions
-// it tries.
+// A string that records every character read from it. The build compiles a
+// copy of the program's own src/main.cpp with this type in place of each
+// string it names (cmake/lepesenkent.cmake), so the steps the companion shows
+// are what that code does as it runs, a learner's edit included: each read,
+// each pair compared, each library call that compares for it.
 #ifndef SZOKERESO_KOVETETT_H
 #define SZOKERESO_KOVETETT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 // An index, and the source line that used it. The line is taken where the
 // caller's index becomes a Hely, that is, on the line of s[i + j] itself.
 struct Hely {
-    // Not explicit: s[i + j] converts its index implicitly.
-    template <class Egesz>
+    // Not explicit: s[i + j] converts its index implicitly, whatever its
+    // integer type.
+    template <class Egesz, class = std::enable_if_t<std::is_integral_v<Egesz>>>
     // cppcheck-suppress noExplicitConstructor
     Hely(Egesz ertek, unsigned forrassor = __builtin_LINE())
+        // An unsigned index that wrapped below zero reads as negative: a
+        // read before the string, as the code meant it.
         : index(static_cast<std::int64_t>(ertek)), sor(forrassor)
     {
     }
@@ -27,159 +32,202 @@ class KovetettSzoveg;
 
 namespace kovetes {
 
-// How many positions are recorded read by read from the start; the last
-// position tried is always replayed so too.
-constexpr std::int64_t RESZLETES = 30;
-
-// Which string a read came from.
+// Which of the search's strings an object is: the text, the word, or
+// neither. A copy is still the text or the word it was copied from.
 enum class Honnan : unsigned char { Egyik, Szoveg, Szo };
 
-// The recorder's state at each read and each call, kept together.
-//
-// Most calls are recorded read by read: each read of one string is paired
-// with the next read of the other. A long scan would spend most of its time
-// on that, so a call past the first RESZLETES, while the code has done all
-// the textbook does, is recorded fast: each string keeps only the last index
-// read from it. At the end of the call its comparisons are those of the
-// textbook scan at its position exactly when the last indexes are where the
-// textbook's reads end and the answer is the textbook's; otherwise, or when
-// a read was unusual (past its string, or the same index twice in a row),
-// the call is replayed read by read, so what is shown and counted is always
-// what the code did.
-struct Allapot {
-    KovetettSzoveg* s = nullptr; // the text
-    KovetettSzoveg* p = nullptr; // the word
-    const char* sd = nullptr;
-    const char* pd = nullptr;
-    std::int64_t n = 0;
-    std::int64_t m = 0;
-
-    // The scan so far.
-    std::int64_t hivasok = 0; // calls of Egyezik
-    std::int64_t osszes = 0;  // comparisons
-    // The textbook scan would stop before another call, and whether it
-    // found the word; whether the code has already done otherwise.
-    bool tankonyv_kesz = false;
-    bool tankonyv_talalt = false;
-    bool elteres = false;
-
-    // The call under way, or the last one.
-    bool hivasban = false;
-    bool gyors = false;
-    bool zavart = false;    // a fast call met a read it cannot take
-    bool reszletes = false; // its steps are kept
-    std::int64_t i = 0;
-    std::int64_t elozo_i = 0; // the call before's
-    unsigned sor = 0;         // the line of Feladat's call
-    std::int64_t elotte = 0;  // comparisons before it
-    std::int64_t c = 0;       // its comparisons, once ended
-    bool eredmeny = false;
-
-    // Read by read: comparisons, reads, and a read waiting for its pair
-    // (the other string's next read).
-    std::int64_t j = 0;
-    std::int64_t olvasasok = 0;
-    std::int64_t olvasas_korlat = 0;
-    Honnan fuggo = Honnan::Egyik;
-    std::int64_t fuggo_index = 0;
-    char fuggo_ertek = 0;
-    // So far every comparison is the one the textbook scan makes, in its
-    // order (whether it stopped at the first difference is judged when the
-    // call ends).
-    bool tankonyvi = true;
-    std::int64_t elso_elteres = -1; // the first comparison that differed
+// What the library did for the code, named, since its comparisons happen
+// out of sight.
+enum class Konyvtar : unsigned char {
+    Egyenlo, // ==, !=
+    Rendez,  // <, <=, >, >=
+    Compare, // compare
+    Substr,  // substr
+    Find,    // find, rfind
+    Bejaro,  // begin, end, data, c_str, front, back: reads not seen
 };
 
-extern Allapot allapot;
+// The recorder's state that every read needs, kept together. A read is
+// recorded fast while the code does what the textbook scan does at that
+// position, read by read (each kept in full or counted, nothing is run
+// twice); otherwise it goes through Olvasas, which records it in full.
+struct Gyors {
+    bool fut = false;            // the search is running: its reads are recorded
+    bool be = false;             // reads of the call under way are taken fast
+    Honnan elso = Honnan::Egyik; // which string a pair reads first
+    std::int64_t i = 0;          // the call's position
+    std::int64_t olvasas = 0;    // reads so far in the call
+    unsigned sor_s = 0;          // the lines of the text's and the word's reads
+    unsigned sor_p = 0;
+    char elozo = 0;           // the first read of the pair under way
+    bool kulonbozott = false; // a pair differed: the textbook reads no more
+};
 
-const char& RitkaOlvasas(const KovetettSzoveg& x, Hely k);
-void LassuKezd(std::int64_t i, unsigned sor);
-void LassuVege(bool eredmeny);
-void ZavartVege(bool eredmeny);
+extern Gyors gyors;
+
+const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at);
+void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* a, const std::string* b, unsigned sor);
 
 } // namespace kovetes
 
 class KovetettSzoveg : public std::string {
 public:
-    // Only reads: the search never writes into its strings, and a write
-    // through the result does not compile.
+    using std::string::basic_string;
+    KovetettSzoveg() = default;
+    KovetettSzoveg(const KovetettSzoveg&) = default;
+    KovetettSzoveg(KovetettSzoveg&&) = default;
+    KovetettSzoveg& operator=(const KovetettSzoveg&) = default;
+    KovetettSzoveg& operator=(KovetettSzoveg&&) = default;
+    ~KovetettSzoveg() = default;
+    // cppcheck-suppress noExplicitConstructor
+    KovetettSzoveg(const std::string& t) : std::string(t) {}
+    // cppcheck-suppress noExplicitConstructor
+    KovetettSzoveg(std::string&& t) : std::string(std::move(t)) {}
+
+    // Reads. A write through the result does not compile: the search never
+    // writes into its strings.
     const char& operator[](Hely k) const
     {
-        if (kovetes::allapot.gyors && k.index != utolso &&
-            static_cast<std::uint64_t>(k.index) < size()) {
-            utolso = k.index;
-            return data()[k.index];
+        kovetes::Gyors& g = kovetes::gyors;
+        if (g.be && !g.kulonbozott) {
+            const bool masodik = (g.olvasas & 1) != 0;
+            const bool szoveg = szerep == kovetes::Honnan::Szoveg;
+            // The text and the word take turns, in the order of the first pair.
+            const bool sorrend = (szerep == g.elso) != masodik && szerep != kovetes::Honnan::Egyik;
+            const std::int64_t vart = (szoveg ? g.i : 0) + g.olvasas / 2;
+            if (sorrend && k.index == vart && k.sor == (szoveg ? g.sor_s : g.sor_p) &&
+                static_cast<std::uint64_t>(k.index) < size()) {
+                const char& c = Bajtok()[k.index];
+                if (masodik) {
+                    g.kulonbozott = c != g.elozo;
+                } else {
+                    g.elozo = c;
+                }
+                ++g.olvasas;
+                return c;
+            }
         }
-        return kovetes::RitkaOlvasas(*this, k);
+        return kovetes::Olvasas(*this, k, false);
     }
-    const char& at(Hely k) const { return (*this)[k]; }
+    // As the library's at(): past the end it throws std::out_of_range.
+    const char& at(Hely k) const { return kovetes::Olvasas(*this, k, true); }
 
-    // The last index read in a fast call.
-    mutable std::int64_t utolso = -1;
+    // Library calls that compare out of sight: named with their line.
+    KovetettSzoveg substr(std::size_t pos = 0, std::size_t n = npos,
+                          unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Substr, this, nullptr, sor);
+        KovetettSzoveg t(std::string::substr(pos, n));
+        t.forrassor = sor;
+        return t;
+    }
+    int compare(const std::string& t, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        return std::string::compare(t);
+    }
+    int compare(std::size_t pos, std::size_t n, const std::string& t,
+                unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        return std::string::compare(pos, n, t);
+    }
+    int compare(std::size_t pos, std::size_t n, const std::string& t, std::size_t pos2,
+                std::size_t n2, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        return std::string::compare(pos, n, t, pos2, n2);
+    }
+    int compare(const char* t, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, nullptr, sor);
+        return std::string::compare(t);
+    }
+    std::size_t find(const std::string& t, std::size_t pos = 0,
+                     unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
+        return std::string::find(t, pos);
+    }
+    std::size_t find(const char* t, std::size_t pos = 0, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
+        return std::string::find(t, pos);
+    }
+    std::size_t find(char c, std::size_t pos = 0, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
+        return std::string::find(c, pos);
+    }
+    std::size_t rfind(const std::string& t, std::size_t pos = npos,
+                      unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
+        return std::string::rfind(t, pos);
+    }
+
+    // Ways to the bytes that pass no index through this type: what is read
+    // through them is not seen, and the companion says where it lost sight.
+    const_iterator begin(unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
+        return std::string::begin();
+    }
+    const_iterator end(unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
+        return std::string::end();
+    }
+    const char* data(unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
+        return std::string::data();
+    }
+    const char* c_str(unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
+        return std::string::c_str();
+    }
+
+    // The string's bytes for the recorder itself, unrecorded.
+    [[nodiscard]] const char* Bajtok() const { return std::string::data(); }
+
+    kovetes::Honnan szerep = kovetes::Honnan::Egyik;
+    unsigned forrassor = 0; // where a substr made it
 };
 
+// Comparisons of whole strings, by the library: named, then made.
 namespace kovetes {
-
-// A call of Egyezik at i begins, from line sor of Feladat.
-inline void Kezd(std::int64_t i, unsigned sor)
-{
-    Allapot& a = allapot;
-    ++a.hivasok;
-    if (a.hivasok <= RESZLETES + 1 || a.hivasok > a.n + 2 || a.tankonyv_kesz || a.elteres ||
-        i < 0) {
-        LassuKezd(i, sor);
-        return;
-    }
-    a.elozo_i = a.i;
-    a.i = i;
-    a.sor = sor;
-    a.elotte = a.osszes;
-    a.s->utolso = i - 1;
-    a.p->utolso = -1;
-    a.gyors = true;
-    a.hivasban = true;
-}
-
-// A call has ended with eredmeny: would the textbook scan stop after this
-// position, and has it found the word?
-inline void TankonyvUtan(bool eredmeny)
-{
-    Allapot& a = allapot;
-    a.tankonyv_kesz = eredmeny || a.hivasok - 1 >= a.n - a.m;
-    a.tankonyv_talalt = eredmeny;
-}
-
-// The call ends, and Egyezik gives eredmeny.
-inline void Vege(bool eredmeny)
-{
-    Allapot& a = allapot;
-    if (!a.gyors) {
-        LassuVege(eredmeny);
-        return;
-    }
-    // The textbook scan at this point, k: its reads end at s[k + c - 1] and
-    // p[c - 1].
-    const std::int64_t k = a.hivasok - 1;
-    const std::int64_t c = a.p->utolso + 1;
-    const bool helyen = !a.zavart && a.i == k && k <= a.n - a.m && a.s->utolso - k == a.p->utolso;
-    bool l = true;
-    std::int64_t j = 0;
-    while (helyen && l && j < a.m) {
-        l = a.sd[k + j] == a.pd[j];
-        ++j;
-    }
-    if (!helyen || j != c || l != eredmeny) {
-        ZavartVege(eredmeny);
-        return;
-    }
-    a.gyors = false;
-    a.hivasban = false;
-    a.c = c;
-    a.osszes += c;
-    a.eredmeny = eredmeny;
-    TankonyvUtan(eredmeny);
-}
-
+unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b);
 } // namespace kovetes
+
+#define SZOKERESO_OSSZEVETES(muvelet, fajta)                                                       \
+    inline bool operator muvelet(const KovetettSzoveg& a, const KovetettSzoveg& b)                 \
+    {                                                                                              \
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, &b, kovetes::Sora(a, &b));            \
+        return static_cast<const std::string&>(a) muvelet static_cast<const std::string&>(b);      \
+    }                                                                                              \
+    inline bool operator muvelet(const KovetettSzoveg& a, const std::string& b)                    \
+    {                                                                                              \
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, &b, kovetes::Sora(a, nullptr));       \
+        return static_cast<const std::string&>(a) muvelet b;                                       \
+    }                                                                                              \
+    inline bool operator muvelet(const std::string& a, const KovetettSzoveg& b)                    \
+    {                                                                                              \
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &b, &a, kovetes::Sora(b, nullptr));       \
+        return a muvelet static_cast<const std::string&>(b);                                       \
+    }                                                                                              \
+    inline bool operator muvelet(const KovetettSzoveg& a, const char* b)                           \
+    {                                                                                              \
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, nullptr, kovetes::Sora(a, nullptr));  \
+        return static_cast<const std::string&>(a) muvelet b;                                       \
+    }
+SZOKERESO_OSSZEVETES(==, Egyenlo)
+SZOKERESO_OSSZEVETES(!=, Egyenlo)
+SZOKERESO_OSSZEVETES(<, Rendez)
+SZOKERESO_OSSZEVETES(>, Rendez)
+SZOKERESO_OSSZEVETES(<=, Rendez)
+SZOKERESO_OSSZEVETES(>=, Rendez)
+#undef SZOKERESO_OSSZEVETES
 
 #endif

@@ -101,6 +101,9 @@ bool Tankonyvi(const Lepes& l, int64_t i, const string& s, const string& p)
 // How a position ended: a match, the difference it stopped at, or neither.
 string Vege(const Pozicio& poz, const string& s, const string& p)
 {
+    if (poz.megallitva) {
+        return "itt megallt";
+    }
     if (poz.eredmeny) {
         return "egyezik";
     }
@@ -116,12 +119,71 @@ string Vege(const Pozicio& poz, const string& s, const string& p)
            std::to_string(l.p) + "] = " + (Benne(l.p, p) ? Karakter(Bajt(p, l.p)) : "(kivul)");
 }
 
+// Where the code's answer at a position and the bytes it compared there
+// disagree (a comparison of its own, such as tolower's): the first pair
+// that says so.
+string Masfele(const Pozicio& poz, const string& s, const string& p)
+{
+    if (poz.megallitva || !poz.konyvtar.empty() || !poz.egyezik_hivas) {
+        return "";
+    }
+    const auto kulonbozo = std::find_if(poz.lepesek.begin(), poz.lepesek.end(), [](const Lepes& l) {
+        return l.s != NINCS && l.p != NINCS && !l.egyenlo;
+    });
+    if (poz.eredmeny && kulonbozo != poz.lepesek.end() && Benne(kulonbozo->s, s) &&
+        Benne(kulonbozo->p, p)) {
+        return "; a kod egyezonek veszi, pedig a bajtok kulonboznek: s[" +
+               std::to_string(kulonbozo->s) + "] = " + Karakter(Bajt(s, kulonbozo->s)) + ", p[" +
+               std::to_string(kulonbozo->p) + "] = " + Karakter(Bajt(p, kulonbozo->p));
+    }
+    return "";
+}
+
+// A line of the source, as a learner finds it.
+string Sor(unsigned sor)
+{
+    return sor == 0 ? string("sora nem ismert") : std::to_string(sor) + ". sor";
+}
+
+const char* Muvelet(kovetes::Konyvtar mi)
+{
+    switch (mi) {
+    case kovetes::Konyvtar::Egyenlo:
+        return "== vagy !=";
+    case kovetes::Konyvtar::Rendez:
+        return "<, >, <= vagy >=";
+    case kovetes::Konyvtar::Compare:
+        return "compare";
+    case kovetes::Konyvtar::Substr:
+        return "substr";
+    case kovetes::Konyvtar::Find:
+        return "find";
+    case kovetes::Konyvtar::Bejaro:
+        return "begin, end, data vagy c_str";
+    }
+    return "";
+}
+
+// The library calls of a position, named with their lines.
+string Konyvtari(const std::vector<kovetes::KonyvtarHivasa>& lista)
+{
+    string ki;
+    for (const kovetes::KonyvtarHivasa& h : lista) {
+        ki += (ki.empty() ? "" : ", ") + KonyvtarHivas(h);
+    }
+    return ki;
+}
+
 // The position's first line: how many comparisons, how it ended, and what
 // in it the textbook never does.
 string Fejlec(const Pozicio& poz, const string& s, const string& p)
 {
-    string ki = "i = " + std::to_string(poz.i) + ": " + std::to_string(poz.osszehasonlitas) +
-                " osszehasonlitas, " + Vege(poz, s, p);
+    string ki = "i = " + std::to_string(poz.i) + (poz.egyezik_hivas ? "" : " (hivas nelkul)") +
+                ": " + std::to_string(poz.osszehasonlitas) + " osszehasonlitas, " +
+                Vege(poz, s, p) + Masfele(poz, s, p);
+    if (!poz.konyvtar.empty()) {
+        ki += "; a konyvtar hasonlit: " + Konyvtari(poz.konyvtar) + ", ezek nem latszanak";
+    }
     const auto kivul = [&](const Lepes& l) {
         return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
     };
@@ -270,6 +332,11 @@ string Igen(bool l)
 
 } // namespace
 
+string KonyvtarHivas(const kovetes::KonyvtarHivasa& h)
+{
+    return string(Muvelet(h.mi)) + " (" + Sor(h.sor) + ")";
+}
+
 string Jel(char c)
 {
     switch (c) {
@@ -337,19 +404,75 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
 
 void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom)
 {
-    ki << Valasz(nyom.l) << '\n';
-    ki << "Kiprobalt poziciok: " << nyom.osszes_pozicio
-       << ", osszehasonlitasok: " << nyom.osszes_osszehasonlitas
-       << ", legfeljebb (n - m + 1) * m = "
+    if (nyom.nem_definialt) {
+        // Not szokereso's answer: past a string the real program reads
+        // whatever lies there.
+        ki << "Valasz itt: " << Valasz(nyom.l) << " (a szokereso mast is irhat, lasd lent)\n";
+    } else {
+        ki << Valasz(nyom.l) << '\n';
+    }
+    if (nyom.forditas.szint == kovetes::Szint::Nem) {
+        ki << "Kiprobalt poziciok es osszehasonlitasok: nem latszanak";
+    } else {
+        ki << "Kiprobalt poziciok: " << nyom.osszes_pozicio
+           << ", osszehasonlitasok: " << nyom.osszes_osszehasonlitas;
+    }
+    ki << ", legfeljebb (n - m + 1) * m = "
        << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
     const string elteres = TankonyviElteres(nyom);
     if (!elteres.empty()) {
         ki << '\n' << elteres;
     }
-    if (nyom.kivul > 0) {
-        ki << "Megjegyzes: " << nyom.kivul
-           << " olvasas az Egyezik hivasain kivul, vagy mas szovegbol; ezek nem latszanak.\n";
+    const string megjegyzesek = Figyelmeztetesek(nyom);
+    if (!megjegyzesek.empty()) {
+        ki << '\n' << megjegyzesek;
     }
+}
+
+string Figyelmeztetesek(const Nyomkovetes& nyom)
+{
+    using kovetes::Honnan;
+    string ki;
+    if (nyom.nem_definialt) {
+        const kovetes::Kivul& k = nyom.elso_kivul;
+        const char* const nev = k.honnan == Honnan::Szoveg ? "s"
+                                : k.honnan == Honnan::Szo  ? "p"
+                                                           : "t";
+        const char* const mi = k.honnan == Honnan::Szoveg ? "a szovegen"
+                               : k.honnan == Honnan::Szo  ? "a szon"
+                                                          : "a szovegen";
+        ki += string("Nem definialt viselkedes: a kod ") + nev + "[" + std::to_string(k.index) +
+              "]-t olvasta (" + Sor(k.sor) + "), " + mi + " kivul (hossza " +
+              std::to_string(k.hossz) +
+              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, igy mast "
+              "is valaszolhat, vagy le is allhat.\n";
+    }
+    if (nyom.konyvtari > 0) {
+        std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
+        for (const Pozicio& poz : nyom.poziciok) {
+            for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
+                const bool volt = std::any_of(hol.begin(), hol.end(), [&](const auto& x) {
+                    return x.mi == h.mi && x.sor == h.sor;
+                });
+                if (!volt) {
+                    hol.push_back(h);
+                }
+            }
+        }
+        ki += "A konyvtar " + std::to_string(nyom.konyvtari) + "-szor hasonlitott a kod helyett (" +
+              Konyvtari(hol) +
+              "): ezek karakterenkenti osszehasonlitasai a konyvtarban tortennek, nem latszanak, "
+              "es nincsenek a szamban.\n";
+    }
+    if (!nyom.lathatatlan.empty()) {
+        ki += "A kod nem csak s[...]-vel es p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
+              "): ezeket az olvasasokat nem latom.\n";
+    }
+    if (nyom.kivul > 0) {
+        ki += "Megjegyzes: " + std::to_string(nyom.kivul) +
+              " olvasas mas szovegbol, vagy parja nelkul; ezek nem latszanak.\n";
+    }
+    return ki;
 }
 
 string TankonyviElteres(const Nyomkovetes& nyom)
@@ -386,7 +509,10 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] es p[" + std::to_string(j) +
                   "], ennel a kodnal " + kodban + ".\n";
         }
-        if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
+        if (!kod.egyezik_hivas) {
+            ki += "Az i = " + std::to_string(t.i) +
+                  " pozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.\n";
+        } else if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
             ki += "Az i = " + std::to_string(t.i) + " pozicion a tankonyvi kereses " +
                   std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ", ez a kod " +
                   std::to_string(kod.osszehasonlitas) + " utan " + Igen(kod.eredmeny) + ".\n";

@@ -25,6 +25,13 @@ void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
 void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom);
 
+// A library call as the trace names it: "substr (9. sor)".
+std::string KonyvtarHivas(const kovetes::KonyvtarHivasa& h);
+
+// What the companion could not see or vouch for: a read outside a string,
+// the library's comparisons, reads through other ways; empty when none.
+std::string Figyelmeztetesek(const kovetes::Nyomkovetes& nyom);
+
 // How the code that was built differs from the textbook scan, in a few
 // Hungarian sentences; empty when it does not.
 std::string TankonyviElteres(const kovetes::Nyomkovetes& nyom);

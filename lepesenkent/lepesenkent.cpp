@@ -219,7 +219,7 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
 int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes::Nyomkovetes& nyom,
          std::vector<string> megjegyzesek)
 {
-    std::istringstream elteres(TankonyviElteres(nyom));
+    std::istringstream elteres(TankonyviElteres(nyom) + Figyelmeztetesek(nyom));
     for (string sor; std::getline(elteres, sor);) {
         megjegyzesek.push_back(sor);
     }
@@ -234,6 +234,27 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
     cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
          << (hely.empty() ? string() : ": " + hely) << '\n';
     return Kiir() ? 0 : 1;
+}
+
+// What the build could not follow in src/main.cpp, said before the steps.
+string Forditasrol(const kovetes::Forditas& f)
+{
+    const string hol =
+        f.sor == 0 ? string() : " (src/main.cpp, " + std::to_string(f.sor) + ". sor)";
+    switch (f.szint) {
+    case kovetes::Szint::Teljes:
+        return "";
+    case kovetes::Szint::Olvasasok:
+        return "Az Egyezik hivasait nem tudom kulon kovetni" + hol +
+               ": a poziciokat az osszehasonlitasokbol szamolom.";
+    case kovetes::Szint::Nem:
+        return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
+               ": a valasz a Feladate, a lepesei nem latszanak.";
+    case kovetes::Szint::Futtathatatlan:
+        return "A kodban nincs Feladat(s, p) alakban hivhato Feladat" + hol +
+               ": a lepesenkent ezt hivja, igy nincs mit mutatnom.";
+    }
+    return "";
 }
 
 } // namespace
@@ -262,13 +283,29 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const kovetes::Forditas forditas = kovetes::Forditasa();
+    if (forditas.szint == kovetes::Szint::Futtathatatlan) {
+        cerr << Forditasrol(forditas) << '\n';
+        return 1;
+    }
+    if (forditas.szint != kovetes::Szint::Teljes) {
+        megjegyzesek.push_back(Forditasrol(forditas));
+    }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
-    if (!nyom.megallt.empty()) {
+    if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
         if (!k.html) {
             Lepesek(cout, szoveg, szo, nyom, k.tomor);
+            const string figyelmeztetesek = Figyelmeztetesek(nyom);
+            if (!figyelmeztetesek.empty()) {
+                cout << '\n' << figyelmeztetesek;
+            }
             cout.flush();
         }
-        cerr << "A keresest megallitottam: " << nyom.megallt << '\n';
+        if (!nyom.kivetel.empty()) {
+            cerr << "A szokereso itt leallna: " << nyom.kivetel << '\n';
+        } else {
+            cerr << "A keresest megallitottam: " << nyom.megallt << '\n';
+        }
         return 1;
     }
     if (k.html) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,8 +137,23 @@ string PozicioJson(const Pozicio& poz)
                                  ",\"db\":" + Szam(poz.kihagyva) + "}"
                            : string("null");
     ki += ",\"osszehasonlitas\":" + Szam(poz.osszehasonlitas) +
-          ",\"eredmeny\":" + (poz.eredmeny ? "true" : "false") + "}";
-    return ki;
+          ",\"eredmeny\":" + (poz.eredmeny ? "true" : "false");
+    // What this position did otherwise than a call of Egyezik that reads
+    // each character itself.
+    if (!poz.egyezik_hivas) {
+        ki += ",\"hivas_nelkul\":true";
+    }
+    if (poz.megallitva) {
+        ki += ",\"megallitva\":true";
+    }
+    if (!poz.konyvtar.empty()) {
+        ki += ",\"konyvtar\":[";
+        for (std::size_t k = 0; k < poz.konyvtar.size(); ++k) {
+            ki += (k > 0 ? "," : "") + Idezet(KonyvtarHivas(poz.konyvtar[k]));
+        }
+        ki += "]";
+    }
+    return ki + "}";
 }
 
 bool Kezdodik(const string& sor, const string& eleje)
@@ -162,9 +178,11 @@ Forras KeresesForrasa(const string& kod)
         sorok.push_back(sor);
         k = vege + 1;
     }
-    // From Egyezik's definition to the line before main's.
+    // From Egyezik's definition (whatever its type: bool, int, ...) to the
+    // line before main's.
+    const std::regex definicio(R"(^\s*[A-Za-z_][A-Za-z0-9_:<>\s]*[\s*&]Egyezik\s*\([^;]*$)");
     std::size_t eleje = 0;
-    while (eleje < sorok.size() && !Kezdodik(sorok[eleje], "bool Egyezik(")) {
+    while (eleje < sorok.size() && !std::regex_search(sorok[eleje], definicio)) {
         ++eleje;
     }
     eleje = eleje == sorok.size() ? 0 : eleje;
@@ -206,7 +224,11 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     }
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
-    string ki = "{\"valasz\":" + Idezet(Valasz(nyom.l)) + ",\"n\":" + std::to_string(n) +
+    // After a read outside a string the answer is the companion's only.
+    const string valasz = nyom.nem_definialt ? string("Valasz itt: ") + Valasz(nyom.l) +
+                                                   " (a szokereso mast is irhat)"
+                                             : string(Valasz(nyom.l));
+    string ki = "{\"valasz\":" + Idezet(valasz) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
                 R"(,"forras":{"elso":)" + std::to_string(forras.elso) + R"(,"sorok":[)";

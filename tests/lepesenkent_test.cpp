@@ -228,6 +228,7 @@ struct SlipCase {
     std::string err;
     int status;
     Resz resz = Resz::Egesz;
+    std::string args = "";
 };
 
 class LearnerSlipTest : public testing::TestWithParam<SlipCase> {
@@ -259,7 +260,9 @@ TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
     teszt::WriteFile(dir_.path() / "t2.txt", c.bytes);
     const path program =
         teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (std::string(c.program) + SZOKERESO_EXE));
-    const auto got = RunProgram(program, dir_.path());
+    teszt::RunOptions options;
+    options.args = c.args;
+    const auto got = RunProgram(program, dir_.path(), options);
     EXPECT_TRUE(OutputMatches(got.out, c));
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.status, c.status);
@@ -315,6 +318,153 @@ std::string SixTimesPosition0()
     }
     return out;
 }
+
+// The textbook scan, compact, on aaab / aab, as every spelling of it gives.
+const std::string kTextbookCompact =
+    kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                     "i = 1: 3 osszehasonlitas, egyezik", "benne van", kCounts62});
+
+std::string Header(const std::string& s, const std::string& p, int last)
+{
+    return Lines({"Szoveg (s): \"" + s + "\", n = " + std::to_string(s.size()),
+                  "Szo (p):    \"" + p + "\", m = " + std::to_string(p.size()),
+                  "Kezdopoziciok: i = 0 .. n - m = " + std::to_string(last),
+                  "Jelek: = egyezo, x eltero karakter", ""});
+}
+
+// A learner's whole file (tests/tanulo/): the companion builds on it and
+// shows what it did, or says what it cannot show and where.
+INSTANTIATE_TEST_SUITE_P(
+    Learners, LearnerSlipTest,
+    testing::Values(
+        // The same search, spelled as learners spell it: each is followed
+        // call by call, and nothing is said against it.
+        SlipCase{"UsingNamespaceStd", "lepesenkent_using_namespace_std", "aaab\naab\n",
+                 kTextbookCompact, "", 0, Resz::Egesz, "-t"},
+        SlipCase{"StdStringConstUnsignedInt", "lepesenkent_std_string", "aaab\naab\n",
+                 kTextbookCompact, "", 0, Resz::Egesz, "-t"},
+        SlipCase{"ByValueLongHelper", "lepesenkent_ertek_szerint", "aaab\naab\n", kTextbookCompact,
+                 "", 0, Resz::Egesz, "-t"},
+        // Egyezik(i, p, s): each call reads the word at i and the text at 0,
+        // as it ran; past the word's end that is undefined, and said so.
+        SlipCase{
+            "SwappedArguments", "lepesenkent_csere", "xxxxxabc\nabc\n",
+            Header("xxxxxabc", "abc", 5) +
+                Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
+                       "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
+                       "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
+                       "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
+                       "a szon kivul",
+                       "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
+                       "a szon kivul",
+                       "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
+                       "a szon kivul",
+                       "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
+                       Counts(6, 6, 18), "",
+                       "Ez nem a tankonyvi kereses: a(z) 2. kiprobalt pozicion mashogy jar el.",
+                       "Az i = 1 pozicion a(z) 1. osszehasonlitas a tankonyvben s[1] es p[0], "
+                       "ennel a kodnal s[0] es p[1].",
+                       "A tankonyvi kereses valasza: benne van (az i = 5 pozicion).", "",
+                       "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
+                       "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
+                       "a memoriaban van, igy mast is valaszolhat, vagy le is allhat."}),
+            "", 0, Resz::Egesz, "-t"},
+        // A global step limit: the calls are not run again, so the last one
+        // shows its one comparison, and the total is the limit's 100.
+        SlipCase{"EgyezikWithState", "lepesenkent_allapot", std::string(60, 'a') + "\naab\n",
+                 Lines({"... i = 30 .. 32: meg 3 pozicio, 9 osszehasonlitas",
+                        "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
+                        "Ez nem a tankonyvi kereses: a(z) 34. kiprobalt pozicion mashogy jar el.",
+                        "Az i = 33 pozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
+                        "talal, ez a kod 1 utan egyezest talal.",
+                        "A tankonyvi kereses valasza: Nincs benne."}),
+                 "", 0, Resz::Vege, "-t"},
+        // at() past the text throws as the library's does: the program
+        // would stop there, and the companion says so instead of a verdict.
+        SlipCase{"AtPastTheText", "lepesenkent_at_tulfut", "xxab\nabc\n",
+                 Header("xxab", "abc", 1) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
+                            "i = 1: 1 osszehasonlitas, elteres: s[1] = 'x', p[0] = 'a'",
+                            "i = 2: 2 osszehasonlitas, itt megallt"}),
+                 Line("A szokereso itt leallna: std::out_of_range: s.at(4) (13. sor; s hossza 4)"),
+                 1, Resz::Egesz, "-t"},
+        // m taken from the text: reads past both strings, undefined; the
+        // answer is not given as szokereso's.
+        SlipCase{"ReadsPastTheWord", "lepesenkent_m_szovegbol", "almafa a kertben\nkertben\n",
+                 Lines({"i = 9: 16 osszehasonlitas, egyezik; s[16] a szovegen kivul",
+                        "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                        Counts(10, 25, 70), "",
+                        "Ez nem a tankonyvi kereses: a(z) 10. kiprobalt pozicion mashogy jar el.",
+                        "Az i = 9 pozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
+                        "talal, ez a kod 16 utan egyezest talal.",
+                        "A tankonyvi kereses valasza: benne van (az i = 9 pozicion).", "",
+                        "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen "
+                        "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
+                        "memoriaban van, igy mast is valaszolhat, vagy le is allhat."}),
+                 "", 0, Resz::Vege, "-t"},
+        // The whole search in Feladat, no call of Egyezik: its comparisons
+        // are counted where they lay the word, and they are the textbook's.
+        SlipCase{
+            "SearchInFeladat", "lepesenkent_feladatban", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines({"i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'f'",
+                       "i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = 'f'",
+                       "i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = 'f'",
+                       "i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = 'f'",
+                       "i = 4 (hivas nelkul): 2 osszehasonlitas, egyezik", "benne van",
+                       Counts(5, 6, 10)}),
+            "", 0, Resz::Egesz, "-t"},
+        // A first-letter check in Feladat, then Egyezik: both counted, the
+        // check and the call at one position.
+        SlipCase{"FirstLetterInFeladat", "lepesenkent_elso_betu", "almafa\nfa\n",
+                 Lines({"i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik",
+                        "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 7, 10), "",
+                        "Ez nem a tankonyvi kereses: a(z) 5. kiprobalt pozicion mashogy jar el.",
+                        "Az i = 4 pozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
+                        "A tankonyvi kereses valasza: benne van (az i = 4 pozicion)."}),
+                 "", 0, Resz::Vege, "-t"},
+        // The library compares: named with its line, never a bare 0.
+        SlipCase{"LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
+                 Lines({"i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
+                        "== vagy != (9. sor), ezek nem latszanak",
+                        "benne van", Counts(5, 0, 10), "",
+                        "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.",
+                        "Az i = 0 pozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
+                        "talal, ez a kod 0 utan elterest talal.",
+                        "A tankonyvi kereses valasza: benne van (az i = 4 pozicion).", "",
+                        "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != "
+                        "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
+                        "tortennek, nem latszanak, es nincsenek a szamban."}),
+                 "", 0, Resz::Vege, "-t"},
+        // tolower: the code calls equal what the bytes do not; said.
+        SlipCase{"ComparesOtherwiseThanBytes", "lepesenkent_tolower", "xALMA\nalma\n",
+                 Header("xALMA", "alma", 1) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
+                            "i = 1: 4 osszehasonlitas, egyezik; a kod egyezonek veszi, pedig a "
+                            "bajtok kulonboznek: s[1] = 'A', p[0] = 'a'"}),
+                 "", 0, Resz::Eleje, "-t"},
+        // Egyezik with the position last: calls not seen, comparisons are.
+        SlipCase{"CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
+                 Lines({"Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
+                        "poziciokat az osszehasonlitasokbol szamolom.",
+                        "", "Szoveg (s): \"almafa\", n = 6"}),
+                 "", 0, Resz::Eleje, "-t"},
+        // An iterator: the reads cannot be seen; the answer is the code's.
+        SlipCase{"ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
+                 Lines({"Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
+                        "valasz a Feladate, a lepesei nem latszanak.",
+                        "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
+                        "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero karakter",
+                        "", "benne van",
+                        "Kiprobalt poziciok es osszehasonlitasok: nem latszanak, legfeljebb (n - m "
+                        "+ 1) * m = 10"}),
+                 "", 0, Resz::Egesz, "-t"},
+        // A Feladat of three parameters: nothing to run, said plainly.
+        SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "almafa\nfa\n", "",
+                 Line("A kodban nincs Feladat(s, p) alakban hivhato Feladat (src/main.cpp, 22. "
+                      "sor): a lepesenkent ezt hivja, igy nincs mit mutatnom."),
+                 1, Resz::Egesz, "-t"}),
+    teszt::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, LearnerSlipTest,
