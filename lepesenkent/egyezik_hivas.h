@@ -7,23 +7,65 @@
 #ifndef SZOKERESO_EGYEZIK_HIVAS_H
 #define SZOKERESO_EGYEZIK_HIVAS_H
 
-#include "kovetett.h"
+#include "kovetes.h"
 
 #include <cstdint>
 #include <utility>
 
 namespace kovetes {
+
 void Kezd(std::int64_t i, unsigned sor);
 void Vege(bool eredmeny);
+
+// A call begins. Where the textbook scan would make it next, past the
+// positions kept in full, it is taken fast: its reads are checked as they
+// come (kovetett.h), and nothing else is kept of it.
+inline void HivasKezd(std::int64_t i, unsigned sor)
+{
+    Gyors& g = gyors;
+    if (g.szabad && i == g.tk) {
+        g.i = i;
+        g.sor_hivas = sor;
+        g.olvasas = 0;
+        g.kulonbozott = false;
+        g.szabad = false;
+        g.be = true;
+        return;
+    }
+    Kezd(i, sor);
+}
+
+// The call ends with eredmeny. A fast call that did just what the textbook
+// scan does there, in full, ends here; any other goes to the recorder.
+inline void HivasVege(bool eredmeny)
+{
+    Gyors& g = gyors;
+    if (g.be) {
+        const std::int64_t c = g.olvasas / 2;
+        if ((g.olvasas & 1) == 0 && (g.kulonbozott ? !eredmeny && c >= 1 : c == g.m && eredmeny)) {
+            g.be = false;
+            g.osszes += c;
+            g.utolso_c = c;
+            g.utolso_eredmeny = eredmeny;
+            g.tankonyv_kesz = eredmeny || g.tk >= g.utolso_hely;
+            g.tankonyv_talalt = eredmeny;
+            ++g.tk;
+            g.szabad = !g.tankonyv_kesz;
+            return;
+        }
+    }
+    Vege(eredmeny);
+}
+
 } // namespace kovetes
 
 template <class Eredmeny> class Egyezik {
 public:
     template <class I, class S, class P> Egyezik(I i, S&& s, P&& p, unsigned sor = __builtin_LINE())
     {
-        kovetes::Kezd(static_cast<std::int64_t>(i), sor);
+        kovetes::HivasKezd(static_cast<std::int64_t>(i), sor);
         eredmeny_ = EredetiEgyezik(i, std::forward<S>(s), std::forward<P>(p));
-        kovetes::Vege(static_cast<bool>(eredmeny_));
+        kovetes::HivasVege(static_cast<bool>(eredmeny_));
     }
     // What the learner's Egyezik gave, as its own type.
     // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)

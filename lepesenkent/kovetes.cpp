@@ -69,28 +69,19 @@ struct Rogzito {
     char fuggo_ertek = 0;
     unsigned fuggo_sor = 0;
 
-    // The scan so far.
+    // The scan so far; calls taken fast since tk0 are not in yet.
     std::int64_t egysegek = 0; // positions shown (calls, and comparisons outside them)
     std::int64_t hivasok = 0;  // calls of Egyezik
     std::int64_t poziciok = 0; // positions tried
-    std::int64_t osszes = 0;   // comparisons
+    std::int64_t elozo_i = 0;  // the last position's i, and the one's before it
+    std::int64_t utolso_elotti = 0;
+    bool utolso_gyors = false; // the last position was a call taken fast
     std::int64_t kivuli_olvasasok = 0;
     bool elozo_kivuli = false; // the position before was comparisons outside a call
-    std::int64_t elozo_i = 0;
-    std::int64_t utolso_elotti = 0;
+    bool elteres = false;      // the code has done otherwise than the textbook scan
 
-    // The textbook scan beside it: its next position, whether it has
-    // stopped and found the word, whether the code has done otherwise.
-    std::int64_t tk = 0;
-    bool tankonyv_kesz = false;
-    bool tankonyv_talalt = false;
-    bool elteres = false;
-
-    // The last position past those kept.
-    bool van_utolso = false;
-    bool utolso_gyors = false;
+    // The last position past those kept, when it was not taken fast.
     Pozicio utolso;
-    GyorsHivas utolso_hivas;
 };
 
 Rogzito r;
@@ -120,7 +111,7 @@ void Osszevet(const Lepes& l)
         r.elso_elteres = r.j;
     }
     ++r.j;
-    ++r.osszes;
+    ++gyors.osszes;
     Tarol(l);
 }
 
@@ -142,15 +133,39 @@ void Magany()
     }
 }
 
+// The calls taken fast to their end since the counts were last brought up
+// to date, each the textbook's at its position: counted now.
+void Egyeztet()
+{
+    Gyors& g = gyors;
+    const std::int64_t d = g.tk - g.tk0;
+    if (d <= 0) {
+        return;
+    }
+    if (r.egysegek < RESZLETES + 1 && r.egysegek + d >= RESZLETES + 1) {
+        r.nyom.elso_kihagyott = g.tk0 + RESZLETES - r.egysegek;
+    }
+    r.hivasok += d;
+    r.egysegek += d;
+    r.poziciok += d;
+    r.utolso_elotti = d >= 2 ? g.tk - 2 : r.elozo_i;
+    r.elozo_i = g.tk - 1;
+    r.utolso_gyors = true;
+    r.elozo_kivuli = false;
+    g.tk0 = g.tk;
+}
+
 void Nyit(bool hivas, std::int64_t i, unsigned sor)
 {
+    Egyeztet();
     ++r.egysegek;
+    gyors.szabad = false;
     r.nyitva = true;
     r.hivasban = hivas;
     r.i = i;
     r.sorszam = r.egysegek;
     r.hivas = sor;
-    r.elotte = r.osszes;
+    r.elotte = gyors.osszes;
     r.lepesek.clear();
     r.lepesszam = 0;
     r.utolso_lepes = Lepes();
@@ -196,7 +211,6 @@ void Megtart(Pozicio&& poz)
     if (poz.sorszam <= RESZLETES) {
         r.nyom.poziciok.push_back(std::move(poz));
     } else {
-        r.van_utolso = true;
         r.utolso_gyors = false;
         r.utolso = std::move(poz);
     }
@@ -206,16 +220,17 @@ void Megtart(Pozicio&& poz)
 // next position, with the answer eredmeny?
 bool Tankonyvi(bool eredmeny)
 {
-    const std::int64_t k = r.tk;
-    return !r.tankonyv_kesz && r.tankonyvi && r.i == k && k <= r.n - r.m && r.konyvtar.empty() &&
+    const std::int64_t k = gyors.tk;
+    return !gyors.tankonyv_kesz && r.tankonyvi && r.i == k && k <= r.n - r.m &&
+           r.konyvtar.empty() &&
            (r.elso_elteres < 0 ? r.j == r.m && eredmeny : r.elso_elteres == r.j - 1 && !eredmeny);
 }
 
 void TankonyvUtan(bool eredmeny)
 {
-    r.tankonyv_kesz = eredmeny || r.tk >= r.n - r.m;
-    r.tankonyv_talalt = eredmeny;
-    ++r.tk;
+    gyors.tankonyv_kesz = eredmeny || gyors.tk >= r.n - r.m;
+    gyors.tankonyv_talalt = eredmeny;
+    ++gyors.tk;
 }
 
 void Zar(bool eredmeny, bool megallitva = false)
@@ -225,7 +240,7 @@ void Zar(bool eredmeny, bool megallitva = false)
     poz.megallitva = megallitva;
     if (!r.elteres && !megallitva) {
         Tankonyv& t = r.nyom.tankonyv;
-        if (r.tankonyv_kesz) {
+        if (gyors.tankonyv_kesz) {
             r.elteres = true;
             t.elteres = Elteres::Tobb;
             t.k = r.egysegek - 1;
@@ -243,6 +258,11 @@ void Zar(bool eredmeny, bool megallitva = false)
     r.nyitva = false;
     r.hivasban = false;
     Megtart(std::move(poz));
+    // Whether the next call, at the textbook's next position, may be taken
+    // fast.
+    gyors.szabad = gyors.fut && !r.elozo_kivuli && r.fuggo == Honnan::Egyik &&
+                   r.egysegek >= RESZLETES && !r.elteres && !gyors.tankonyv_kesz;
+    gyors.tk0 = gyors.tk;
 }
 
 // Comparisons outside a call: their position closes, with whether all of
@@ -264,14 +284,10 @@ void Anyagiasit()
         return;
     }
     g.be = false;
-    // The fast call kept nothing of its own yet.
-    r.lepesek.clear();
-    r.lepesszam = 0;
-    r.utolso_lepes = Lepes();
-    r.konyvtar.clear();
-    r.j = 0;
-    r.tankonyvi = true;
-    r.elso_elteres = -1;
+    // The fast call kept nothing of its own yet: it becomes the position
+    // under way, as if it had been recorded read by read from its start.
+    ++r.hivasok;
+    Nyit(true, g.i, g.sor_hivas);
     const std::int64_t parok = g.olvasas / 2;
     const unsigned sor = g.elso == Honnan::Szoveg ? g.sor_p : g.sor_s;
     for (std::int64_t k = 0; k < parok; ++k) {
@@ -355,32 +371,11 @@ bool GyorsanVeheto(Honnan honnan, Hely k, std::int64_t meret)
 
 void Kezd(std::int64_t i, unsigned sor)
 {
-    Gyors& g = gyors;
-    // Past the positions kept, a call where the textbook scan would make it
-    // is taken fast while its reads are the textbook's; this is most calls
-    // of a long scan, so it touches no more than it must.
-    if (g.fut && !g.be && !r.nyitva && !r.elozo_kivuli && r.fuggo == Honnan::Egyik &&
-        r.egysegek >= RESZLETES && !r.elteres && !r.tankonyv_kesz && i == r.tk && i <= r.n - r.m &&
-        r.hivasok <= r.n + 1) {
-        ++r.hivasok;
-        ++r.egysegek;
-        ++r.poziciok;
-        r.nyitva = true;
-        r.hivasban = true;
-        r.i = i;
-        r.sorszam = r.egysegek;
-        r.hivas = sor;
-        r.elotte = r.osszes;
-        g.be = true;
-        g.i = i;
-        g.olvasas = 0;
-        g.kulonbozott = false;
-        return;
-    }
-    if (!g.fut) {
+    if (!gyors.fut) {
         return;
     }
     Anyagiasit();
+    Egyeztet();
     Magany();
     KivulZar();
     ++r.hivasok;
@@ -395,39 +390,10 @@ void Kezd(std::int64_t i, unsigned sor)
 
 void Vege(bool eredmeny)
 {
-    Gyors& g = gyors;
-    if (!g.fut) {
+    if (!gyors.fut) {
         return;
     }
-    if (g.be) {
-        const std::int64_t c = g.olvasas / 2;
-        const bool tankonyvi =
-            (g.olvasas & 1) == 0 && (g.kulonbozott ? !eredmeny && c >= 1 : c == r.m && eredmeny);
-        if (tankonyvi) {
-            g.be = false;
-            r.osszes += c;
-            if (r.sorszam == RESZLETES + 1) {
-                r.nyom.elso_kihagyott = r.i;
-            }
-            r.utolso_elotti = r.elozo_i;
-            r.elozo_i = r.i;
-            r.van_utolso = true;
-            r.utolso_gyors = true;
-            GyorsHivas& h = r.utolso_hivas;
-            h.i = r.i;
-            h.sorszam = r.sorszam;
-            h.hivas = r.hivas;
-            h.elotte = r.elotte;
-            h.c = c;
-            h.eredmeny = eredmeny;
-            r.elozo_kivuli = false;
-            r.nyitva = false;
-            r.hivasban = false;
-            TankonyvUtan(eredmeny);
-            return;
-        }
-        Anyagiasit();
-    }
+    Anyagiasit();
     Zar(eredmeny);
 }
 
@@ -470,6 +436,9 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
         }
         Anyagiasit();
     }
+    // A read recorded in full may leave a pair open, or a position outside
+    // a call: the next call is not taken fast before a position closes.
+    gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
             throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " pozicion mar " +
@@ -504,6 +473,7 @@ void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* 
     }
     ++r.nyom.konyvtari;
     Anyagiasit();
+    gyors.szabad = false;
     auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
     if (lista.size() < legfeljebb) {
         lista.push_back(h);
@@ -591,7 +561,9 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     r.pd = p.Bajtok();
     r.n = static_cast<std::int64_t>(s.size());
     r.m = static_cast<std::int64_t>(p.size());
-    r.tankonyv_kesz = r.n < r.m; // no position fits: the textbook tries none
+    gyors.tankonyv_kesz = r.n < r.m; // no position fits: the textbook tries none
+    gyors.m = r.m;
+    gyors.utolso_hely = r.n - r.m;
     r.nyom.forditas = Forditasa();
     bool l = false;
     gyors.fut = true;
@@ -610,6 +582,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     Nyomkovetes& nyom = r.nyom;
     const bool vegig = nyom.megallt.empty() && nyom.kivetel.empty();
     Anyagiasit();
+    Egyeztet();
     if (r.nyitva) {
         if (r.hivasban) {
             Zar(false, !vegig);
@@ -620,20 +593,29 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     Magany();
     nyom.l = l;
     nyom.osszes_pozicio = r.poziciok;
-    nyom.osszes_osszehasonlitas = r.osszes;
+    nyom.osszes_osszehasonlitas = gyors.osszes;
     nyom.utolso_elotti = r.utolso_elotti;
 
-    if (r.van_utolso) {
-        // The lines and the order of the fast reads are the last ones noted.
-        r.utolso_hivas.elso = gyors.elso;
-        r.utolso_hivas.sor_s = gyors.sor_s;
-        r.utolso_hivas.sor_p = gyors.sor_p;
-        Pozicio utolso = r.utolso_gyors ? GyorsLepesei(r.utolso_hivas) : std::move(r.utolso);
+    if (r.egysegek > RESZLETES) {
+        Pozicio utolso = std::move(r.utolso);
+        if (r.utolso_gyors) {
+            GyorsHivas h;
+            h.i = r.elozo_i;
+            h.sorszam = r.egysegek;
+            h.hivas = gyors.sor_hivas;
+            h.c = gyors.utolso_c;
+            h.elotte = gyors.osszes - h.c;
+            h.eredmeny = gyors.utolso_eredmeny;
+            h.elso = gyors.elso;
+            h.sor_s = gyors.sor_s;
+            h.sor_p = gyors.sor_p;
+            utolso = GyorsLepesei(h);
+        }
         const std::int64_t reszletes = std::accumulate(
             nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
             [](std::int64_t osszeg, const Pozicio& poz) { return osszeg + poz.osszehasonlitas; });
         nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
-        nyom.kihagyott_osszehasonlitasok = r.osszes - reszletes - utolso.osszehasonlitas;
+        nyom.kihagyott_osszehasonlitasok = gyors.osszes - reszletes - utolso.osszehasonlitas;
         nyom.poziciok.push_back(std::move(utolso));
     }
 
@@ -648,17 +630,17 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     // Reads unseen: nothing to hold against the textbook.
     const bool lathato = nyom.forditas.szint != Szint::Nem;
     if (vegig && lathato && t.elteres == Elteres::Nincs) {
-        if (!r.tankonyv_kesz) {
+        if (!gyors.tankonyv_kesz) {
             t.elteres = Elteres::Kevesebb;
-            t.k = r.tk;
-        } else if (l != r.tankonyv_talalt) {
+            t.k = gyors.tk;
+        } else if (l != gyors.tankonyv_talalt) {
             t.elteres = Elteres::Valasz;
         }
     }
     if (t.elteres != Elteres::Nincs) {
         TankonyviFeladat(s, p, t);
         if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
-            t.i = t.elteres == Elteres::Mashol ? r.tk : t.k;
+            t.i = t.elteres == Elteres::Mashol ? gyors.tk : t.k;
             const Proba x = TankonyviProba(s, p, t.i);
             t.c = x.c;
             t.egyezik = x.egyezik;

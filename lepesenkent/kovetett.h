@@ -61,6 +61,22 @@ struct Gyors {
     unsigned sor_p = 0;
     char elozo = 0;           // the first read of the pair under way
     bool kulonbozott = false; // a pair differed: the textbook reads no more
+
+    // The textbook scan beside it, kept here so that a call taken fast (most
+    // calls of a long scan) touches nothing else. Each call taken fast to
+    // its end is the textbook's at tk, which then moves on; the recorder
+    // counts them from tk when it next needs its counts (Egyeztet).
+    bool szabad = false;          // the next call may be taken fast, at tk
+    std::int64_t tk = 0;          // the textbook scan's next position
+    std::int64_t tk0 = 0;         // tk when the counts were last brought up to date
+    std::int64_t utolso_hely = 0; // n - m: its last position
+    std::int64_t m = 0;
+    std::int64_t osszes = 0;   // comparisons, all told
+    unsigned sor_hivas = 0;    // the line of Feladat's call under way
+    std::int64_t utolso_c = 0; // the last fast call's comparisons and answer
+    bool utolso_eredmeny = false;
+    bool tankonyv_kesz = false;   // the textbook scan would stop here
+    bool tankonyv_talalt = false; // and has found the word
 };
 
 extern Gyors gyors;
