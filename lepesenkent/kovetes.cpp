@@ -40,34 +40,29 @@ struct GyorsHivas {
     unsigned sor_p = 0;
 };
 
+// Its fields lie by size, the flags last, as the comments group them.
 struct Rogzito {
     Nyomkovetes nyom;
+    Pozicio utolso; // the last position past those kept, when not taken fast
     const char* sd = nullptr;
     const char* pd = nullptr;
     std::int64_t n = 0;
     std::int64_t m = 0;
 
-    // The position under way: a call of Egyezik, or comparisons outside one.
-    bool nyitva = false;
-    bool hivasban = false;
+    // The position under way: a call of Egyezik, or comparisons outside one:
+    // its first LEPESEK steps and the last past them, its library calls.
+    std::vector<Lepes> lepesek;
+    std::vector<KonyvtarHivasa> konyvtar;
+    Lepes utolso_lepes;
     std::int64_t i = 0;
     std::int64_t sorszam = 0;
-    unsigned hivas = 0;
     std::int64_t elotte = 0;
-    std::vector<Lepes> lepesek; // its first LEPESEK steps
     std::int64_t lepesszam = 0; // its comparisons and lone reads, kept or passed
-    Lepes utolso_lepes;         // the last of them, past LEPESEK
-    std::vector<KonyvtarHivasa> konyvtar;
     std::int64_t j = 0;         // its comparisons
     std::int64_t olvasasok = 0; // its reads
-    bool tankonyvi = true;      // every comparison so far is the textbook's, in its order
     std::int64_t elso_elteres = -1;
-
     // A read waiting for its pair: the other string's next read.
-    Honnan fuggo = Honnan::Egyik;
     std::int64_t fuggo_index = 0;
-    char fuggo_ertek = 0;
-    unsigned fuggo_sor = 0;
 
     // The scan so far; calls taken fast since tk0 are not in yet.
     std::int64_t egysegek = 0; // positions shown (calls, and comparisons outside them)
@@ -75,13 +70,18 @@ struct Rogzito {
     std::int64_t poziciok = 0; // positions tried
     std::int64_t elozo_i = 0;  // the last position's i, and the one's before it
     std::int64_t utolso_elotti = 0;
-    bool utolso_gyors = false; // the last position was a call taken fast
     std::int64_t kivuli_olvasasok = 0;
+
+    unsigned hivas = 0;     // the line of Feladat's call
+    unsigned fuggo_sor = 0; // the waiting read's line
+    Honnan fuggo = Honnan::Egyik;
+    char fuggo_ertek = 0;
+    bool nyitva = false;
+    bool hivasban = false;
+    bool tankonyvi = true;     // every comparison so far is the textbook's, in its order
+    bool utolso_gyors = false; // the last position was a call taken fast
     bool elozo_kivuli = false; // the position before was comparisons outside a call
     bool elteres = false;      // the code has done otherwise than the textbook scan
-
-    // The last position past those kept, when it was not taken fast.
-    Pozicio utolso;
 };
 
 Rogzito r;
@@ -148,7 +148,8 @@ void Egyeztet()
     r.hivasok += d;
     r.egysegek += d;
     r.poziciok += d;
-    r.utolso_elotti = d >= 2 ? g.tk - 2 : r.elozo_i;
+    // Every position so far was the textbook's, one after the other.
+    r.utolso_elotti = g.tk - 2;
     r.elozo_i = g.tk - 1;
     r.utolso_gyors = true;
     r.elozo_kivuli = false;
@@ -549,6 +550,62 @@ Pozicio GyorsLepesei(const GyorsHivas& h)
     return poz;
 }
 
+// The last position, past those kept, after them; and the counts of the
+// positions between.
+void UtolsoPozicio(Nyomkovetes& nyom)
+{
+    if (r.egysegek <= RESZLETES) {
+        return;
+    }
+    Pozicio utolso = std::move(r.utolso);
+    if (r.utolso_gyors) {
+        GyorsHivas h;
+        h.i = r.elozo_i;
+        h.sorszam = r.egysegek;
+        h.hivas = gyors.sor_hivas;
+        h.c = gyors.utolso_c;
+        h.elotte = gyors.osszes - h.c;
+        h.eredmeny = gyors.utolso_eredmeny;
+        h.elso = gyors.elso;
+        h.sor_s = gyors.sor_s;
+        h.sor_p = gyors.sor_p;
+        utolso = GyorsLepesei(h);
+    }
+    const std::int64_t reszletes = std::accumulate(
+        nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
+        [](std::int64_t osszeg, const Pozicio& poz) { return osszeg + poz.osszehasonlitas; });
+    nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
+    nyom.kihagyott_osszehasonlitasok = gyors.osszes - reszletes - utolso.osszehasonlitas;
+    nyom.poziciok.push_back(std::move(utolso));
+}
+
+// How the code differs from the textbook scan, once it has ended, and what
+// the textbook does where it first differs.
+void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkovetes& nyom)
+{
+    Tankonyv& t = nyom.tankonyv;
+    // Reads unseen: nothing to hold against the textbook.
+    const bool lathato = nyom.forditas.szint != Szint::Nem;
+    if (vegig && lathato && t.elteres == Elteres::Nincs) {
+        if (!gyors.tankonyv_kesz) {
+            t.elteres = Elteres::Kevesebb;
+            t.k = gyors.tk;
+        } else if (nyom.l != gyors.tankonyv_talalt) {
+            t.elteres = Elteres::Valasz;
+        }
+    }
+    if (t.elteres == Elteres::Nincs) {
+        return;
+    }
+    TankonyviFeladat(s, p, t);
+    if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
+        t.i = t.elteres == Elteres::Mashol ? gyors.tk : t.k;
+        const Proba x = TankonyviProba(s, p, t.i);
+        t.c = x.c;
+        t.egyezik = x.egyezik;
+    }
+}
+
 } // namespace
 
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
@@ -596,56 +653,14 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     nyom.osszes_osszehasonlitas = gyors.osszes;
     nyom.utolso_elotti = r.utolso_elotti;
 
-    if (r.egysegek > RESZLETES) {
-        Pozicio utolso = std::move(r.utolso);
-        if (r.utolso_gyors) {
-            GyorsHivas h;
-            h.i = r.elozo_i;
-            h.sorszam = r.egysegek;
-            h.hivas = gyors.sor_hivas;
-            h.c = gyors.utolso_c;
-            h.elotte = gyors.osszes - h.c;
-            h.eredmeny = gyors.utolso_eredmeny;
-            h.elso = gyors.elso;
-            h.sor_s = gyors.sor_s;
-            h.sor_p = gyors.sor_p;
-            utolso = GyorsLepesei(h);
-        }
-        const std::int64_t reszletes = std::accumulate(
-            nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
-            [](std::int64_t osszeg, const Pozicio& poz) { return osszeg + poz.osszehasonlitas; });
-        nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
-        nyom.kihagyott_osszehasonlitasok = gyors.osszes - reszletes - utolso.osszehasonlitas;
-        nyom.poziciok.push_back(std::move(utolso));
-    }
-
+    UtolsoPozicio(nyom);
     // Where the calls of Egyezik cannot be seen, no position is one.
     if (nyom.forditas.szint != Szint::Teljes) {
         for (Pozicio& poz : nyom.poziciok) {
             poz.egyezik_hivas = true;
         }
     }
-
-    Tankonyv& t = nyom.tankonyv;
-    // Reads unseen: nothing to hold against the textbook.
-    const bool lathato = nyom.forditas.szint != Szint::Nem;
-    if (vegig && lathato && t.elteres == Elteres::Nincs) {
-        if (!gyors.tankonyv_kesz) {
-            t.elteres = Elteres::Kevesebb;
-            t.k = gyors.tk;
-        } else if (l != gyors.tankonyv_talalt) {
-            t.elteres = Elteres::Valasz;
-        }
-    }
-    if (t.elteres != Elteres::Nincs) {
-        TankonyviFeladat(s, p, t);
-        if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
-            t.i = t.elteres == Elteres::Mashol ? gyors.tk : t.k;
-            const Proba x = TankonyviProba(s, p, t.i);
-            t.c = x.c;
-            t.egyezik = x.egyezik;
-        }
-    }
+    Tankonyvhoz(s, p, vegig, nyom);
     gyors = Gyors();
     s.szerep = Honnan::Egyik;
     p.szerep = Honnan::Egyik;

@@ -126,57 +126,60 @@ public:
         return kovetes::Olvasas(*this, k, false);
     }
     // As the library's at(): past the end it throws std::out_of_range.
-    const char& at(Hely k) const { return kovetes::Olvasas(*this, k, true); }
+    [[nodiscard]] const char& at(Hely k) const { return kovetes::Olvasas(*this, k, true); }
 
     // Library calls that compare out of sight: named with their line.
-    KovetettSzoveg substr(std::size_t pos = 0, std::size_t n = npos,
-                          unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] KovetettSzoveg substr(std::size_t pos = 0, std::size_t n = npos,
+                                        unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Substr, this, nullptr, sor);
         KovetettSzoveg t(std::string::substr(pos, n));
         t.forrassor = sor;
         return t;
     }
-    int compare(const std::string& t, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] int compare(const std::string& t, unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
         return std::string::compare(t);
     }
-    int compare(std::size_t pos, std::size_t n, const std::string& t,
-                unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
+                              unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
         return std::string::compare(pos, n, t);
     }
-    int compare(std::size_t pos, std::size_t n, const std::string& t, std::size_t pos2,
-                std::size_t n2, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
+                              std::size_t pos2, std::size_t n2,
+                              unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
         return std::string::compare(pos, n, t, pos2, n2);
     }
-    int compare(const char* t, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] int compare(const char* t, unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, nullptr, sor);
         return std::string::compare(t);
     }
-    std::size_t find(const std::string& t, std::size_t pos = 0,
-                     unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] std::size_t find(const std::string& t, std::size_t pos = 0,
+                                   unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
         return std::string::find(t, pos);
     }
-    std::size_t find(const char* t, std::size_t pos = 0, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] std::size_t find(const char* t, std::size_t pos = 0,
+                                   unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
         return std::string::find(t, pos);
     }
-    std::size_t find(char c, std::size_t pos = 0, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] std::size_t find(char c, std::size_t pos = 0,
+                                   unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
         return std::string::find(c, pos);
     }
-    std::size_t rfind(const std::string& t, std::size_t pos = npos,
-                      unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] std::size_t rfind(const std::string& t, std::size_t pos = npos,
+                                    unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
         return std::string::rfind(t, pos);
@@ -184,22 +187,22 @@ public:
 
     // Ways to the bytes that pass no index through this type: what is read
     // through them is not seen, and the companion says where it lost sight.
-    const_iterator begin(unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] const_iterator begin(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
         return std::string::begin();
     }
-    const_iterator end(unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] const_iterator end(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
         return std::string::end();
     }
-    const char* data(unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] const char* data(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
         return std::string::data();
     }
-    const char* c_str(unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] const char* c_str(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
         return std::string::c_str();
@@ -217,6 +220,9 @@ namespace kovetes {
 unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b);
 } // namespace kovetes
 
+// One macro for the six operators: muvelet is the operator itself, which
+// parentheses would not leave one.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SZOKERESO_OSSZEVETES(muvelet, fajta)                                                       \
     inline bool operator muvelet(const KovetettSzoveg& a, const KovetettSzoveg& b)                 \
     {                                                                                              \
@@ -245,5 +251,6 @@ SZOKERESO_OSSZEVETES(>, Rendez)
 SZOKERESO_OSSZEVETES(<=, Rendez)
 SZOKERESO_OSSZEVETES(>=, Rendez)
 #undef SZOKERESO_OSSZEVETES
+// NOLINTEND(bugprone-macro-parentheses)
 
 #endif

@@ -61,7 +61,7 @@ struct CompanionCase {
     const char* name;
     Setup setup;
     std::string bytes; // t2.txt, where the setup writes one
-    std::string args;
+    std::string args{};
     std::string input;
     std::string outStart; // the output begins with this...
     std::string outEnd;   // ...and ends with this
@@ -197,6 +197,22 @@ TEST_F(CompanionPageTest, WritesOneSelfContainedFileAndSaysWhere)
     EXPECT_EQ(oldal.find(" src="), std::string::npos);
 }
 
+// Each comparison keeps the line that made it, also at a position past
+// those kept in full, where the call was first taken fast: the code there
+// compares the first letter on a line of its own (tests/tanulo/ket_sor.cpp).
+TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", std::string(40, 'b') + "aab\naab\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const path program = teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) /
+                                             (std::string("lepesenkent_ket_sor") + SZOKERESO_EXE));
+    const auto got = RunProgram(program, dir_.path(), options);
+    ASSERT_EQ(got.status, 0) << got.err;
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
+}
+
 class CompanionMachineTest : public testing::Test {
 protected:
     TempDir dir_;
@@ -228,7 +244,7 @@ struct SlipCase {
     std::string err;
     int status;
     Resz resz = Resz::Egesz;
-    std::string args = "";
+    std::string args{};
 };
 
 class LearnerSlipTest : public testing::TestWithParam<SlipCase> {
@@ -353,32 +369,39 @@ INSTANTIATE_TEST_SUITE_P(
                 Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
                        "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
                        "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
-                       "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
-                       "a szon kivul",
-                       "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
-                       "a szon kivul",
-                       "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
-                       "a szon kivul",
+                       std::string(
+                           "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
+                           "a szon kivul"),
+                       std::string(
+                           "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
+                           "a szon kivul"),
+                       std::string(
+                           "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
+                           "a szon kivul"),
                        "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
                        Counts(6, 6, 18), "",
                        "Ez nem a tankonyvi kereses: a(z) 2. kiprobalt pozicion mashogy jar el.",
-                       "Az i = 1 pozicion a(z) 1. osszehasonlitas a tankonyvben s[1] es p[0], "
-                       "ennel a kodnal s[0] es p[1].",
+                       std::string(
+                           "Az i = 1 pozicion a(z) 1. osszehasonlitas a tankonyvben s[1] es p[0], "
+                           "ennel a kodnal s[0] es p[1]."),
                        "A tankonyvi kereses valasza: benne van (az i = 5 pozicion).", "",
-                       "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
-                       "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
-                       "a memoriaban van, igy mast is valaszolhat, vagy le is allhat."}),
+                       std::string(
+                           "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
+                           "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
+                           "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // A global step limit: the calls are not run again, so the last one
         // shows its one comparison, and the total is the limit's 100.
-        SlipCase{"EgyezikWithState", "lepesenkent_allapot", std::string(60, 'a') + "\naab\n",
-                 Lines({"... i = 30 .. 32: meg 3 pozicio, 9 osszehasonlitas",
-                        "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
-                        "Ez nem a tankonyvi kereses: a(z) 34. kiprobalt pozicion mashogy jar el.",
-                        "Az i = 33 pozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
-                        "talal, ez a kod 1 utan egyezest talal.",
-                        "A tankonyvi kereses valasza: Nincs benne."}),
-                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "EgyezikWithState", "lepesenkent_allapot", std::string(60, 'a') + "\naab\n",
+            Lines({"... i = 30 .. 32: meg 3 pozicio, 9 osszehasonlitas",
+                   "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
+                   "Ez nem a tankonyvi kereses: a(z) 34. kiprobalt pozicion mashogy jar el.",
+                   std::string(
+                       "Az i = 33 pozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
+                       "talal, ez a kod 1 utan egyezest talal."),
+                   "A tankonyvi kereses valasza: Nincs benne."}),
+            "", 0, Resz::Vege, "-t"},
         // at() past the text throws as the library's does: the program
         // would stop there, and the companion says so instead of a verdict.
         SlipCase{"AtPastTheText", "lepesenkent_at_tulfut", "xxab\nabc\n",
@@ -390,18 +413,21 @@ INSTANTIATE_TEST_SUITE_P(
                  1, Resz::Egesz, "-t"},
         // m taken from the text: reads past both strings, undefined; the
         // answer is not given as szokereso's.
-        SlipCase{"ReadsPastTheWord", "lepesenkent_m_szovegbol", "almafa a kertben\nkertben\n",
-                 Lines({"i = 9: 16 osszehasonlitas, egyezik; s[16] a szovegen kivul",
-                        "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
-                        Counts(10, 25, 70), "",
-                        "Ez nem a tankonyvi kereses: a(z) 10. kiprobalt pozicion mashogy jar el.",
-                        "Az i = 9 pozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
-                        "talal, ez a kod 16 utan egyezest talal.",
-                        "A tankonyvi kereses valasza: benne van (az i = 9 pozicion).", "",
-                        "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen "
-                        "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
-                        "memoriaban van, igy mast is valaszolhat, vagy le is allhat."}),
-                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "ReadsPastTheWord", "lepesenkent_m_szovegbol", "almafa a kertben\nkertben\n",
+            Lines({"i = 9: 16 osszehasonlitas, egyezik; s[16] a szovegen kivul",
+                   "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                   Counts(10, 25, 70), "",
+                   "Ez nem a tankonyvi kereses: a(z) 10. kiprobalt pozicion mashogy jar el.",
+                   std::string(
+                       "Az i = 9 pozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
+                       "talal, ez a kod 16 utan egyezest talal."),
+                   "A tankonyvi kereses valasza: benne van (az i = 9 pozicion).", "",
+                   std::string(
+                       "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen "
+                       "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
+                       "memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
+            "", 0, Resz::Vege, "-t"},
         // The whole search in Feladat, no call of Egyezik: its comparisons
         // are counted where they lay the word, and they are the textbook's.
         SlipCase{
@@ -424,45 +450,56 @@ INSTANTIATE_TEST_SUITE_P(
                         "A tankonyvi kereses valasza: benne van (az i = 4 pozicion)."}),
                  "", 0, Resz::Vege, "-t"},
         // The library compares: named with its line, never a bare 0.
-        SlipCase{"LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
-                 Lines({"i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
-                        "== vagy != (9. sor), ezek nem latszanak",
-                        "benne van", Counts(5, 0, 10), "",
-                        "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.",
-                        "Az i = 0 pozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
-                        "talal, ez a kod 0 utan elterest talal.",
-                        "A tankonyvi kereses valasza: benne van (az i = 4 pozicion).", "",
-                        "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != "
-                        "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
-                        "tortennek, nem latszanak, es nincsenek a szamban."}),
-                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
+            Lines({std::string(
+                       "i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
+                       "== vagy != (9. sor), ezek nem latszanak"),
+                   "benne van", Counts(5, 0, 10), "",
+                   "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.",
+                   std::string(
+                       "Az i = 0 pozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
+                       "talal, ez a kod 0 utan elterest talal."),
+                   "A tankonyvi kereses valasza: benne van (az i = 4 pozicion).", "",
+                   std::string(
+                       "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != "
+                       "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
+                       "tortennek, nem latszanak, es nincsenek a szamban.")}),
+            "", 0, Resz::Vege, "-t"},
         // tolower: the code calls equal what the bytes do not; said.
         SlipCase{"ComparesOtherwiseThanBytes", "lepesenkent_tolower", "xALMA\nalma\n",
                  Header("xALMA", "alma", 1) +
                      Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
-                            "i = 1: 4 osszehasonlitas, egyezik; a kod egyezonek veszi, pedig a "
-                            "bajtok kulonboznek: s[1] = 'A', p[0] = 'a'"}),
+                            std::string(
+                                "i = 1: 4 osszehasonlitas, egyezik; a kod egyezonek veszi, pedig a "
+                                "bajtok kulonboznek: s[1] = 'A', p[0] = 'a'")}),
                  "", 0, Resz::Eleje, "-t"},
         // Egyezik with the position last: calls not seen, comparisons are.
-        SlipCase{"CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
-                 Lines({"Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
-                        "poziciokat az osszehasonlitasokbol szamolom.",
-                        "", "Szoveg (s): \"almafa\", n = 6"}),
-                 "", 0, Resz::Eleje, "-t"},
+        SlipCase{
+            "CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
+            Lines({std::string(
+                       "Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
+                       "poziciokat az osszehasonlitasokbol szamolom."),
+                   "", "Szoveg (s): \"almafa\", n = 6"}),
+            "", 0, Resz::Eleje, "-t"},
         // An iterator: the reads cannot be seen; the answer is the code's.
-        SlipCase{"ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
-                 Lines({"Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
-                        "valasz a Feladate, a lepesei nem latszanak.",
-                        "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
-                        "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero karakter",
-                        "", "benne van",
-                        "Kiprobalt poziciok es osszehasonlitasok: nem latszanak, legfeljebb (n - m "
-                        "+ 1) * m = 10"}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
+            Lines({std::string(
+                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
+                       "valasz a Feladate, a lepesei nem latszanak."),
+                   "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
+                   "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero karakter", "",
+                   "benne van",
+                   std::string(
+                       "Kiprobalt poziciok es osszehasonlitasok: nem latszanak, legfeljebb (n - m "
+                       "+ 1) * m = 10")}),
+            "", 0, Resz::Egesz, "-t"},
         // A Feladat of three parameters: nothing to run, said plainly.
         SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "almafa\nfa\n", "",
-                 Line("A kodban nincs Feladat(s, p) alakban hivhato Feladat (src/main.cpp, 22. "
-                      "sor): a lepesenkent ezt hivja, igy nincs mit mutatnom."),
+                 Line(std::string(
+                     "A kodban nincs Feladat(s, p) alakban hivhato Feladat (src/main.cpp, 22. "
+                     "sor): a lepesenkent ezt hivja, igy nincs mit mutatnom.")),
                  1, Resz::Egesz, "-t"}),
     teszt::CaseName());
 
