@@ -159,6 +159,10 @@ def report(work, big, adv_n, win_n, smoke):
     goals += [
         ("big line: szokereso <= 1.0 x C reference", b[PROGRAM] / b[REFERENCE], 1.0),
         ("typical: szokereso <= 1.2 x static C no-op", t[PROGRAM] / t[NOOP], 1.2),
+        # The trace as the code runs, at no more cost than when calls were
+        # replayed: 5.5 was that recorder's figure.
+        ("big line: lepesenkent <= 5.5 x szokereso",
+         companion["lepesenkent"][0] / companion[PROGRAM][0], 5.5),
         ("big line: lepesenkent --html <= 1.1 x lepesenkent (the page at the companion's speed)",
          companion["lepesenkent --html"][0] / companion["lepesenkent"][0], 1.1),
         ("big line: lepesenkent's page <= 1.0 MB", page / 1e6, 1.0),
