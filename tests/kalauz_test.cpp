@@ -49,6 +49,45 @@ INSTANTIATE_TEST_SUITE_P(Page, CompanionPageVerdictTest,
                                          PageCase{"NotFound", "aaab\nabb\n", "Nincs benne"}),
                          teszt::CaseName());
 
+// The note on bytes that are not UTF-8: which byte it names, and none for
+// well-formed UTF-8.
+struct NoteCase {
+    const char* name;
+    std::string bytes;
+    const char* named; // the byte the note names; empty: no note at all
+};
+
+class CompanionAnsiNoteTest : public testing::TestWithParam<NoteCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(CompanionAnsiNoteTest, NamesTheFirstByteThatIsNotUtf8)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", GetParam().bytes);
+    const auto got = RunProgram(teszt::CompanionPath(), dir_.path());
+    const std::string named = GetParam().named;
+    EXPECT_EQ(Has(got.out, "valoszinuleg ANSI kodolasu"), !named.empty()) << got.out;
+    if (!named.empty()) {
+        EXPECT_TRUE(Has(got.out, "\\x" + named + " = egy bajt, amelynek erteke hexadecimalisan " +
+                                     named + "."))
+            << got.out;
+    }
+    EXPECT_EQ(got.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, CompanionAnsiNoteTest,
+    testing::Values(NoteCase{"Utf8Letters", "t\xC3\xBCk\xC3\xB6r \xE2\x82\xAC\nk\xC3\xB6r\n", ""},
+                    NoteCase{"AnsiText", "t\xFCk\xF6r\nk\xF6r\n", "FC"},
+                    // The text is ASCII; the word alone is ANSI.
+                    NoteCase{"AnsiWordOnly", "tukor\nt\xFCk\xF6r\n", "FC"},
+                    // A letter's first byte with nothing after it.
+                    NoteCase{"CutAtTheEnd", "alma\xE9\nalma\n", "E9"},
+                    NoteCase{"Overlong", "a\xC0\x80\na\n", "C0"},
+                    NoteCase{"Surrogate", "a\xED\xA0\x80\na\n", "ED"}),
+    teszt::CaseName());
+
 TEST(CompanionKeyboardTest, BlankLineHintSaysWhatToType)
 {
     TempDir dir;
