@@ -126,42 +126,50 @@ private:
     int sorok_ = 0;
 };
 
-// The first byte that is not part of a well-formed UTF-8 character, or
-// npos: overlong forms, surrogates and code points past U+10FFFF are not.
+// The length of the well-formed UTF-8 character at t[k], or 0 where there
+// is none: overlong forms, surrogates and code points past U+10FFFF are not.
+std::size_t Utf8Hossz(const string& t, std::size_t k)
+{
+    const auto c = static_cast<unsigned char>(t[k]);
+    if (c < 0x80) {
+        return 1;
+    }
+    std::size_t hossz = 0;
+    unsigned char also = 0x80; // the bounds of the second byte
+    unsigned char felso = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        hossz = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        hossz = 3;
+        also = c == 0xE0 ? 0xA0 : 0x80;
+        felso = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        hossz = 4;
+        also = c == 0xF0 ? 0x90 : 0x80;
+        felso = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (t.size() - k < hossz) {
+        return 0;
+    }
+    for (std::size_t f = 1; f < hossz; ++f) {
+        const auto d = static_cast<unsigned char>(t[k + f]);
+        if (d < (f == 1 ? also : 0x80) || d > (f == 1 ? felso : 0xBF)) {
+            return 0;
+        }
+    }
+    return hossz;
+}
+
+// The first byte that is not part of a well-formed UTF-8 character, or npos.
 std::size_t NemUtf8(const string& t)
 {
-    const auto bajt = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
     std::size_t k = 0;
     while (k < t.size()) {
-        const unsigned char c = bajt(k);
-        std::size_t hossz = 0;
-        unsigned char also = 0x80;
-        unsigned char felso = 0xBF;
-        if (c < 0x80) {
-            hossz = 1;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            hossz = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            hossz = 3;
-            also = c == 0xE0 ? 0xA0 : 0x80;
-            felso = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            hossz = 4;
-            also = c == 0xF0 ? 0x90 : 0x80;
-            felso = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const std::size_t hossz = Utf8Hossz(t, k);
+        if (hossz == 0) {
             return k;
-        }
-        for (std::size_t f = 1; f < hossz; ++f) {
-            if (k + f >= t.size()) {
-                return k;
-            }
-            const unsigned char d = bajt(k + f);
-            const unsigned char tol = f == 1 ? also : 0x80;
-            const unsigned char ig = f == 1 ? felso : 0xBF;
-            if (d < tol || d > ig) {
-                return k;
-            }
         }
         k += hossz;
     }

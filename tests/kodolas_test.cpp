@@ -47,28 +47,29 @@ std::vector<std::uint16_t> CodePoints(const std::string& utf8)
     return out;
 }
 
+// Windows-1250 has the Hungarian letters where Latin-1 has them (á is E1),
+// but ő, Ő, ű and Ű, which Latin-1 lacks.
+char Windows1250(std::uint16_t c)
+{
+    switch (c) {
+    case 0x150:
+        return '\xD5';
+    case 0x151:
+        return '\xF5';
+    case 0x170:
+        return '\xDB';
+    case 0x171:
+        return '\xFB';
+    default:
+        return c < 0x100 ? static_cast<char>(c) : '?';
+    }
+}
+
 std::string Windows1250(const std::string& utf8)
 {
-    struct Letter {
-        std::uint16_t code;
-        unsigned char byte;
-    };
-    static const Letter letters[] = {
-        {0xC1, 0xC1}, {0xE1, 0xE1}, {0xC9, 0xC9}, {0xE9, 0xE9}, {0xCD, 0xCD},  {0xED, 0xED},
-        {0xD3, 0xD3}, {0xF3, 0xF3}, {0xD6, 0xD6}, {0xF6, 0xF6}, {0x150, 0xD5}, {0x151, 0xF5},
-        {0xDA, 0xDA}, {0xFA, 0xFA}, {0xDC, 0xDC}, {0xFC, 0xFC}, {0x170, 0xDB}, {0x171, 0xFB}};
     std::string out;
     for (const std::uint16_t c : CodePoints(utf8)) {
-        char b = '?';
-        if (c < 0x80) {
-            b = static_cast<char>(c);
-        }
-        for (const Letter& l : letters) {
-            if (l.code == c) {
-                b = static_cast<char>(l.byte);
-            }
-        }
-        out += b;
+        out += Windows1250(c);
     }
     return out;
 }
@@ -88,7 +89,7 @@ std::string Utf16(const std::string& utf8, bool bigEndian)
 // the second.
 std::string Saved(Encoding e, const std::string& text, const std::string& word, bool finalBreak)
 {
-    const std::string lines = text + "\r\n" + word + (finalBreak ? "\r\n" : "");
+    std::string lines = text + "\r\n" + word + (finalBreak ? "\r\n" : "");
     switch (e) {
     case Encoding::Utf8:
         return lines;
