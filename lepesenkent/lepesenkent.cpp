@@ -18,22 +18,28 @@ namespace {
 const char* const SEGITSEG =
     "Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]\n"
     "\n"
-    "Lepesrol lepesre megmutatja, mit csinal a szokereso keresese, ugy, ahogy a\n"
-    "src/main.cpp-bol lefordult: ha atirod az Egyezik vagy a Feladat fuggvenyt, es\n"
-    "ujraforditod, a te kodod lepeseit latod.\n"
+    "Lepesrol lepesre megmutatja, mit csinal a szokereso keresese: az Egyezik es a\n"
+    "Feladat fuggvenyt ugy, ahogy az src/main.cpp-bol a lepesenkent forditasakor\n"
+    "lefordult. A zipben kapott lepesenkent.exe a program eredeti kodjat mutatja.\n"
+    "Ha atirod az src/main.cpp-t, es a projektet CMake-kel ujraforditod, a te\n"
+    "kodod lepeseit latod.\n"
     "Bemenet: a munkakonyvtar t2.txt fajlja, mint a szokeresonel (1. sor a szoveg,\n"
     "2. sor a szo). -b, --billentyuzet: a billentyuzetrol kerdezi; ekkor a szoveg\n"
     "egy egesz sor, a szo viszont egyetlen, szokoz nelkuli szo.\n"
+    "Kodolas: UTF-8 (BOM-mal vagy anelkul) vagy ANSI; UTF-16 (Unicode) kodolasu\n"
+    "fajlra a valasz nem megbizhato, azt mentsd el UTF-8 kodolassal.\n"
     "Kimenet: minden kiprobalt i kezdopoziciora a szoveg (s), alatta a szo (p) az\n"
-    "i. helytol, alattuk az osszehasonlitott karakterek (= egyezo, x eltero); a nem\n"
-    "kiirhato bajtok C++-os jelolessel (\\t, \\0, \\xC3). Utana a valasz, ugyanaz,\n"
-    "mint a szokeresoe (benne van / Nincs benne), a kiprobalt poziciok es az\n"
-    "osszehasonlitasok szama, es a legtobb lehetseges: (n - m + 1) * m. Ha a kod\n"
-    "mashogy keres, mint a tankonyvi kereses, ezt is megmondja. Az elso 30 pozicio\n"
-    "utan egy sor osszegzi a tobbit, az utolso kiprobalt poziciot ismet mutatja.\n"
-    "-t, --tomor: pozicionkent egyetlen sor.\n"
-    "--html: a lepeseket a lepesek.html oldalba irja (ebbe a mappaba); nyisd meg\n"
-    "egy bongeszoben, es lepkedj rajta a nyilakkal.\n"
+    "i. bajttol kezdve, alattuk az osszehasonlitott bajtok (= egyezo, x eltero);\n"
+    "a nem kiirhato bajtok C++-os jelolessel (\\t, \\0, \\xC3: egy bajt, amelynek\n"
+    "erteke hexadecimalisan C3). Utana a valasz, ugyanaz, mint a szokeresoe (benne\n"
+    "van / Nincs benne), a kiprobalt kezdopoziciok es az osszehasonlitasok szama,\n"
+    "es az osszehasonlitasok legnagyobb lehetseges szama: (n - m + 1) * m. Ha a\n"
+    "kod mashogy keres, mint a tankonyvi kereses, ezt is megmondja. Az elso 30\n"
+    "kezdopozicio utan egy sor osszegzi a tobbit, az utolso kiprobaltat ismet\n"
+    "megmutatja.\n"
+    "-t, --tomor: kezdopoziciokent egyetlen sor.\n"
+    "--html: a lepeseket a lepesek.html oldalba irja (ebbe a mappaba), es kiirja a\n"
+    "valaszt; nyisd meg az oldalt egy bongeszoben, es lepkedj rajta a nyilakkal.\n"
     "Hibak: Hibas fajlnev, Tul hosszu sor, Irasi hiba (kilepesi kod 1), mint a\n"
     "szokeresonel; ismeretlen kapcsolo: 2.\n";
 
@@ -107,7 +113,7 @@ protected:
         }
         ++sorok_;
         if (sorok_ > 1 && Ures(sor_)) {
-            ki_ << "(Ures sor: meg egy szot kerek, szokoz nelkul.)\n" << std::flush;
+            ki_ << "(Ures sor. Ird be a keresett szot, szokoz nelkul.)\n" << std::flush;
         }
         setg(sor_.data(), sor_.data(), sor_.data() + sor_.size());
         return traits_type::to_int_type(*gptr());
@@ -120,15 +126,65 @@ private:
     int sorok_ = 0;
 };
 
-// A byte-order mark at the start of the file, named: the search compares
-// bytes, so the mark is part of the text.
-string Bajtsorrend(const string& szoveg)
+// The length of the well-formed UTF-8 character at t[k], or 0 where there
+// is none: overlong forms, surrogates and code points past U+10FFFF are not.
+std::size_t Utf8Hossz(const string& t, std::size_t k)
+{
+    const auto c = static_cast<unsigned char>(t[k]);
+    if (c < 0x80) {
+        return 1;
+    }
+    std::size_t hossz = 0;
+    unsigned char also = 0x80; // the bounds of the second byte
+    unsigned char felso = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        hossz = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        hossz = 3;
+        also = c == 0xE0 ? 0xA0 : 0x80;
+        felso = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        hossz = 4;
+        also = c == 0xF0 ? 0x90 : 0x80;
+        felso = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (t.size() - k < hossz) {
+        return 0;
+    }
+    for (std::size_t f = 1; f < hossz; ++f) {
+        const auto d = static_cast<unsigned char>(t[k + f]);
+        if (d < (f == 1 ? also : 0x80) || d > (f == 1 ? felso : 0xBF)) {
+            return 0;
+        }
+    }
+    return hossz;
+}
+
+// The first byte that is not part of a well-formed UTF-8 character, or npos.
+std::size_t NemUtf8(const string& t)
+{
+    std::size_t k = 0;
+    while (k < t.size()) {
+        const std::size_t hossz = Utf8Hossz(t, k);
+        if (hossz == 0) {
+            return k;
+        }
+        k += hossz;
+    }
+    return string::npos;
+}
+
+// One note on how the file is encoded, where it is worth one: a byte-order
+// mark, or bytes that are not UTF-8. The search compares bytes, so what the
+// note says is what holds for the answer.
+string Kodolas(const string& szoveg, const string& szo)
 {
     const auto kezdodik = [&](const char* jel) { return szoveg.rfind(jel, 0) == 0; };
     if (kezdodik("\xEF\xBB\xBF")) {
-        return "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik: a kereses bajtokat "
-               "hasonlit ossze, igy ez a 3 bajt a szoveg eleje. Jegyzettomb: Fajl > Mentes "
-               "maskent, Kodolas: UTF-8 (nem \"UTF-8 BOM-mal\").";
+        return "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik. A valaszt ez nem "
+               "valtoztatja meg, de ez a 3 bajt a szoveg elejehez tartozik: beleszamit az n-be.";
     }
     if (kezdodik("\xFF\xFE") || kezdodik("\xFE\xFF")) {
         return string("A t2.txt UTF-16 kodolasu (BOM: ") +
@@ -136,7 +192,22 @@ string Bajtsorrend(const string& szoveg)
                "): minden betu ket bajt, a kereses pedig bajtokat hasonlit ossze, ezert a "
                "valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, Kodolas: UTF-8.";
     }
-    return "";
+    std::size_t hol = NemUtf8(szoveg);
+    const string* ahol = &szoveg;
+    if (hol == string::npos) {
+        hol = NemUtf8(szo);
+        ahol = &szo;
+    }
+    if (hol == string::npos) {
+        return "";
+    }
+    static const char* const hex = "0123456789ABCDEF";
+    const auto c = static_cast<unsigned char>((*ahol)[hol]);
+    const string ertek{hex[c / 16], hex[c % 16]};
+    return "A t2.txt-ben nem UTF-8 bajtok is vannak, igy valoszinuleg ANSI kodolasu. Ez jo, "
+           "ha a szoveg es a szo is igy van mentve. ANSI-ban minden ekezetes betu egyetlen "
+           "bajt; a lepesekben igy latszik: \\x" +
+           ertek + " = egy bajt, amelynek erteke hexadecimalisan " + ertek + ".";
 }
 
 struct Kapcsolok {
@@ -208,9 +279,9 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
         }
         return false;
     }
-    const string bom = Bajtsorrend(szoveg);
-    if (!bom.empty()) {
-        megjegyzesek.push_back(bom);
+    const string kodolas = Kodolas(szoveg, szo);
+    if (!kodolas.empty()) {
+        megjegyzesek.push_back(kodolas);
     }
     return true;
 }
@@ -230,6 +301,8 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
         cerr << "Irasi hiba: lepesek.html\n";
         return 1;
     }
+    // The verdict too, so the console answers as szokereso's does.
+    cout << Valasz(nyom.l) << '\n';
     const string hely = Mappa("lepesek.html");
     cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
          << (hely.empty() ? string() : ": " + hely) << '\n';
