@@ -383,7 +383,7 @@ void Kezd(std::int64_t i, unsigned sor)
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
         throw Elszabadult{"a Feladat mar " + std::to_string(r.hivasok - 1) +
-                          " poziciot kiprobalt, tobbet, mint ahany a szovegben van (n = " +
+                          " kezdopoziciot kiprobalt, tobbet, mint ahany a szovegben van (n = " +
                           std::to_string(r.n) + "): vegtelen ciklus?"};
     }
     Nyit(true, i, sor);
@@ -442,10 +442,10 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
     gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " pozicion mar " +
+            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " kezdopozicion mar " +
                               std::to_string(r.olvasasok - 1) +
                               " karaktert olvasott, pedig a szo csak " + std::to_string(r.m) +
-                              " hosszu: vegtelen ciklus?"};
+                              " karakter hosszu: vegtelen ciklus?"};
         }
     } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
         throw Elszabadult{"a Feladat mar " + std::to_string(r.kivuli_olvasasok - 1) +

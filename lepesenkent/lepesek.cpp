@@ -1,5 +1,7 @@
 #include "lepesek.h"
 
+#include "nevelo.h"
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -395,7 +397,7 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
     if (nyom.poziciok.size() > reszletes) {
         if (nyom.kihagyott_poziciok > 0) {
             ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": meg "
-               << nyom.kihagyott_poziciok << " pozicio, " << nyom.kihagyott_osszehasonlitasok
+               << nyom.kihagyott_poziciok << " kezdopozicio, " << nyom.kihagyott_osszehasonlitasok
                << " osszehasonlitas\n";
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
@@ -412,9 +414,9 @@ void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkov
         ki << Valasz(nyom.l) << '\n';
     }
     if (nyom.forditas.szint == kovetes::Szint::Nem) {
-        ki << "Kiprobalt poziciok es osszehasonlitasok: nem latszanak";
+        ki << "Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak";
     } else {
-        ki << "Kiprobalt poziciok: " << nyom.osszes_pozicio
+        ki << "Kiprobalt kezdopoziciok: " << nyom.osszes_pozicio
            << ", osszehasonlitasok: " << nyom.osszes_osszehasonlitas;
     }
     ki << ", legfeljebb (n - m + 1) * m = "
@@ -485,11 +487,12 @@ string TankonyviElteres(const Nyomkovetes& nyom)
         return "";
     case Elteres::Mashol: {
         const Pozicio& kod = t.kod;
-        ki = "Ez nem a tankonyvi kereses: a(z) " + std::to_string(t.k + 1) +
-             ". kiprobalt pozicion mashogy jar el.\n";
+        ki = "Ez nem a tankonyvi kereses: " + NeveloSorszam(t.k + 1) +
+             " kiprobalt kezdopozicion mashogy jar el.\n";
         if (kod.i != t.i) {
             ki += "A tankonyvi kereses itt az i = " + std::to_string(t.i) +
-                  " poziciot probalja, ez a kod az i = " + std::to_string(kod.i) + " poziciot.\n";
+                  " kezdopoziciot probalja, ez a kod az i = " + std::to_string(kod.i) +
+                  " kezdopoziciot.\n";
             break;
         }
         // The first comparison that is not the textbook's s[i + j] and p[j].
@@ -504,16 +507,16 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                 l.s == NINCS   ? "csak p[" + std::to_string(l.p) + "]"
                 : l.p == NINCS ? "csak s[" + std::to_string(l.s) + "]"
                                : "s[" + std::to_string(l.s) + "] es p[" + std::to_string(l.p) + "]";
-            ki += "Az i = " + std::to_string(t.i) + " pozicion a(z) " + std::to_string(j + 1) +
-                  ". osszehasonlitas a tankonyvben s[" +
+            ki += "Az i = " + std::to_string(t.i) + " kezdopozicion " +
+                  NeveloSorszam(static_cast<int64_t>(j) + 1) + " osszehasonlitas a tankonyvben s[" +
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] es p[" + std::to_string(j) +
                   "], ennel a kodnal " + kodban + ".\n";
         }
         if (!kod.egyezik_hivas) {
             ki += "Az i = " + std::to_string(t.i) +
-                  " pozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.\n";
+                  " kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.\n";
         } else if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
-            ki += "Az i = " + std::to_string(t.i) + " pozicion a tankonyvi kereses " +
+            ki += "Az i = " + std::to_string(t.i) + " kezdopozicion a tankonyvi kereses " +
                   std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ", ez a kod " +
                   std::to_string(kod.osszehasonlitas) + " utan " + Igen(kod.eredmeny) + ".\n";
         }
@@ -522,20 +525,20 @@ string TankonyviElteres(const Nyomkovetes& nyom)
     case Elteres::Tobb:
         ki =
             "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.kod.i) +
-            " poziciot is kiprobalja, pedig a tankonyvi kereses addigra megallt, mert " +
+            " kezdopoziciot is kiprobalja, pedig a tankonyvi kereses addigra megallt, mert " +
             (t.l && t.hol < t.k ? "mar megtalalta a szot" : "nincs tobb hely, ahol a szo elferne") +
             ".\n";
         break;
     case Elteres::Kevesebb:
         ki = "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.i) +
-             " poziciot mar nem probalja ki, a tankonyvi kereses igen (ott " + std::to_string(t.c) +
-             " osszehasonlitas utan " + Igen(t.egyezik) + ").\n";
+             " kezdopoziciot mar nem probalja ki, a tankonyvi kereses igen (ott " +
+             std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ").\n";
         break;
     case Elteres::Valasz:
         ki = "Ez nem a tankonyvi kereses: ugyanazokat a lepeseket teszi, de mas valaszt ad.\n";
         break;
     }
     ki += string("A tankonyvi kereses valasza: ") + Valasz(t.l) +
-          (t.l ? " (az i = " + std::to_string(t.hol) + " pozicion)" : string()) + ".\n";
+          (t.l ? " (az i = " + std::to_string(t.hol) + " kezdopozicion)" : string()) + ".\n";
     return ki;
 }

@@ -319,7 +319,7 @@ string Forditasrol(const kovetes::Forditas& f)
         return "";
     case kovetes::Szint::Olvasasok:
         return "Az Egyezik hivasait nem tudom kulon kovetni" + hol +
-               ": a poziciokat az osszehasonlitasokbol szamolom.";
+               ": a kezdopoziciokat az osszehasonlitasokbol szamolom.";
     case kovetes::Szint::Nem:
         return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
                ": a valasz a Feladate, a lepesei nem latszanak.";

@@ -196,7 +196,7 @@ const std::string kAaabHeader = "Szoveg (s): \"aaab\", n = 4\n"
                                 "\n";
 const std::string kAaabEnd =
     "benne van\n"
-    "Kiprobalt poziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n";
+    "Kiprobalt kezdopoziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n";
 
 TEST(LepesekOutputTest, ShowsEachPositionWhole)
 {
@@ -231,7 +231,7 @@ TEST(LepesekOutputTest, NoPositionForALongerWord)
               "Jelek: = egyezo, x eltero karakter\n"
               "\n"
               "Nincs benne\n"
-              "Kiprobalt poziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
+              "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
 }
 
 TEST(LepesekOutputTest, EveryByteShownAsWhatItIs)
@@ -273,7 +273,7 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 const std::string kCounts10000 =
-    "Kiprobalt poziciok: 10000, osszehasonlitasok: 20000, legfeljebb (n - m + 1) * m = 20000";
+    "Kiprobalt kezdopoziciok: 10000, osszehasonlitasok: 20000, legfeljebb (n - m + 1) * m = 20000";
 
 TEST(LepesekOutputTest, LongInputStaysOnAFewScreens)
 {
@@ -288,7 +288,7 @@ TEST(LepesekOutputTest, LongInputStaysOnAFewScreens)
     }
     // The first 30 positions (60 comparisons) and the last (2) are shown.
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "... i = 30 .. 9998: meg 9969 pozicio, 19938 osszehasonlitas"),
+                        "... i = 30 .. 9998: meg 9969 kezdopozicio, 19938 osszehasonlitas"),
               lines.end());
     const std::vector<std::string> last(lines.end() - 6, lines.end());
     EXPECT_EQ(last, (std::vector<std::string>{

@@ -98,16 +98,15 @@ TEST_P(CompanionTest, Run)
 // The counts' line: positions tried, comparisons, and the bound.
 std::string Counts(int positions, int comparisons, int bound)
 {
-    return "Kiprobalt poziciok: " + std::to_string(positions) +
+    return "Kiprobalt kezdopoziciok: " + std::to_string(positions) +
            ", osszehasonlitasok: " + std::to_string(comparisons) +
            ", legfeljebb (n - m + 1) * m = " + std::to_string(bound);
 }
 
 const std::string kCounts62 = Counts(2, 6, 6);
 const std::string kUtf8Note =
-    "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik: a kereses bajtokat hasonlit "
-    "ossze, igy ez a 3 bajt a szoveg eleje. Jegyzettomb: Fajl > Mentes maskent, Kodolas: UTF-8 "
-    "(nem \"UTF-8 BOM-mal\").";
+    "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik. A valaszt ez nem valtoztatja "
+    "meg, de ez a 3 bajt a szoveg elejehez tartozik: beleszamit az n-be.";
 const std::string kUtf16Note =
     "A t2.txt UTF-16 kodolasu (BOM: FF FE): minden betu ket bajt, a kereses pedig bajtokat "
     "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
@@ -115,7 +114,7 @@ const std::string kUtf16Note =
 const std::string kOnlyFirstWord =
     "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozes; "
     "szokozes kifejezest a t2.txt 2. soraba irhatsz.";
-const std::string kBlankHint = "(Ures sor: meg egy szot kerek, szokoz nelkul.)";
+const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
 const std::string kHeader =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
            "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero karakter", ""});
@@ -182,9 +181,12 @@ TEST_F(CompanionPageTest, WritesOneSelfContainedFileAndSaysWhere)
     teszt::RunOptions options;
     options.args = "--html";
     const auto got = RunProgram(teszt::CompanionPath(), dir_.path(), options);
-    EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben: ")) << got.out;
+    // The verdict, then where the page is.
+    EXPECT_TRUE(StartsWith(got.out, Line("benne van") + "Kesz a lepesek.html, nyisd meg egy "
+                                                        "bongeszoben: "))
+        << got.out;
     EXPECT_TRUE(EndsWith(got.out, Line("lepesek.html"))) << got.out;
-    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1);
+    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 2);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
 
@@ -293,36 +295,37 @@ const std::vector<std::string> kPosition0 = {
 
 // What the companion says after the trace of a slip.
 const std::string kFirstPositionDiffers =
-    "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.";
-const std::string kTextbookFindsAt1 = "A tankonyvi kereses valasza: benne van (az i = 1 pozicion).";
-const std::string kSecondPairDiffers = "Az i = 0 pozicion a(z) 2. osszehasonlitas a tankonyvben "
+    "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.";
+const std::string kTextbookFindsAt1 =
+    "A tankonyvi kereses valasza: benne van (az i = 1 kezdopozicion).";
+const std::string kSecondPairDiffers = "Az i = 0 kezdopozicion a 2. osszehasonlitas a tankonyvben "
                                        "s[1] es p[1], ennel a kodnal s[0] es p[1].";
 const std::string kPosition1NeverTried =
-    "Ez nem a tankonyvi kereses: az i = 1 poziciot mar nem probalja ki, a tankonyvi kereses "
+    "Ez nem a tankonyvi kereses: az i = 1 kezdopoziciot mar nem probalja ki, a tankonyvi kereses "
     "igen (ott 3 osszehasonlitas utan egyezest talal).";
-const std::string kMatchTooEarly = "Az i = 0 pozicion a tankonyvi kereses 3 osszehasonlitas "
+const std::string kMatchTooEarly = "Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
                                    "utan elterest talal, ez a kod 2 utan egyezest talal.";
 const std::string kPosition2Extra =
-    "Ez nem a tankonyvi kereses: az i = 2 poziciot is kiprobalja, pedig a tankonyvi kereses "
+    "Ez nem a tankonyvi kereses: az i = 2 kezdopoziciot is kiprobalja, pedig a tankonyvi kereses "
     "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
 const std::string kPastTheText =
     "i = 2: 3 osszehasonlitas, elteres: s[4] = (kivul), p[2] = 'b'; s[4] a szovegen kivul";
 const std::string kFeladatStopped =
-    "A keresest megallitottam: a Feladat mar 6 poziciot kiprobalt, tobbet, mint ahany a "
+    "A keresest megallitottam: a Feladat mar 6 kezdopoziciot kiprobalt, tobbet, mint ahany a "
     "szovegben van (n = 4): vegtelen ciklus?";
-const std::string kEgyezikStopped =
-    "A keresest megallitottam: az Egyezik az i = 40 pozicion mar 20 karaktert olvasott, pedig a "
-    "szo csak 3 hosszu: vegtelen ciklus?";
+const std::string kEgyezikStopped = "A keresest megallitottam: az Egyezik az i = 40 kezdopozicion "
+                                    "mar 20 karaktert olvasott, pedig a "
+                                    "szo csak 3 karakter hosszu: vegtelen ciklus?";
 
 const std::string kPosition41Differs =
-    "Ez nem a tankonyvi kereses: a(z) 41. kiprobalt pozicion mashogy jar el.";
-const std::string kMatchAfterTwo = "Az i = 40 pozicion a tankonyvi kereses 3 osszehasonlitas "
+    "Ez nem a tankonyvi kereses: a 41. kiprobalt kezdopozicion mashogy jar el.";
+const std::string kMatchAfterTwo = "Az i = 40 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
                                    "utan egyezest talal, ez a kod 2 utan egyezest talal.";
 const std::string kTextbookFindsAt40 =
-    "A tankonyvi kereses valasza: benne van (az i = 40 pozicion).";
+    "A tankonyvi kereses valasza: benne van (az i = 40 kezdopozicion).";
 
 const std::string kPosition38Extra =
-    "Ez nem a tankonyvi kereses: az i = 38 poziciot is kiprobalja, pedig a tankonyvi kereses "
+    "Ez nem a tankonyvi kereses: az i = 38 kezdopoziciot is kiprobalja, pedig a tankonyvi kereses "
     "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
 
 // Six calls of Egyezik at position 0, the loop's i never moving on.
@@ -366,41 +369,43 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "SwappedArguments", "lepesenkent_csere", "xxxxxabc\nabc\n",
             Header("xxxxxabc", "abc", 5) +
-                Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
-                       "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
-                       "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
-                       std::string(
-                           "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
-                           "a szon kivul"),
-                       std::string(
-                           "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
-                           "a szon kivul"),
-                       std::string(
-                           "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
-                           "a szon kivul"),
-                       "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
-                       Counts(6, 6, 18), "",
-                       "Ez nem a tankonyvi kereses: a(z) 2. kiprobalt pozicion mashogy jar el.",
-                       std::string(
-                           "Az i = 1 pozicion a(z) 1. osszehasonlitas a tankonyvben s[1] es p[0], "
-                           "ennel a kodnal s[0] es p[1]."),
-                       "A tankonyvi kereses valasza: benne van (az i = 5 pozicion).", "",
-                       std::string(
-                           "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
-                           "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
-                           "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
+                Lines(
+                    {"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
+                     "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
+                     "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
+                     std::string(
+                         "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
+                         "a szon kivul"),
+                     std::string(
+                         "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
+                         "a szon kivul"),
+                     std::string(
+                         "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
+                         "a szon kivul"),
+                     "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
+                     Counts(6, 6, 18), "",
+                     "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion mashogy jar el.",
+                     std::string(
+                         "Az i = 1 kezdopozicion az 1. osszehasonlitas a tankonyvben s[1] es p[0], "
+                         "ennel a kodnal s[0] es p[1]."),
+                     "A tankonyvi kereses valasza: benne van (az i = 5 kezdopozicion).", "",
+                     std::string(
+                         "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
+                         "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
+                         "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // A global step limit: the calls are not run again, so the last one
         // shows its one comparison, and the total is the limit's 100.
         SlipCase{
             "EgyezikWithState", "lepesenkent_allapot", std::string(60, 'a') + "\naab\n",
-            Lines({"... i = 30 .. 32: meg 3 pozicio, 9 osszehasonlitas",
-                   "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
-                   "Ez nem a tankonyvi kereses: a(z) 34. kiprobalt pozicion mashogy jar el.",
-                   std::string(
-                       "Az i = 33 pozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
-                       "talal, ez a kod 1 utan egyezest talal."),
-                   "A tankonyvi kereses valasza: Nincs benne."}),
+            Lines(
+                {"... i = 30 .. 32: meg 3 kezdopozicio, 9 osszehasonlitas",
+                 "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
+                 "Ez nem a tankonyvi kereses: a 34. kiprobalt kezdopozicion mashogy jar el.",
+                 std::string(
+                     "Az i = 33 kezdopozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
+                     "talal, ez a kod 1 utan egyezest talal."),
+                 "A tankonyvi kereses valasza: Nincs benne."}),
             "", 0, Resz::Vege, "-t"},
         // at() past the text throws as the library's does: the program
         // would stop there, and the companion says so instead of a verdict.
@@ -418,11 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
             Lines({"i = 9: 16 osszehasonlitas, egyezik; s[16] a szovegen kivul",
                    "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
                    Counts(10, 25, 70), "",
-                   "Ez nem a tankonyvi kereses: a(z) 10. kiprobalt pozicion mashogy jar el.",
+                   "Ez nem a tankonyvi kereses: a 10. kiprobalt kezdopozicion mashogy jar el.",
                    std::string(
-                       "Az i = 9 pozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
+                       "Az i = 9 kezdopozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
                        "talal, ez a kod 16 utan egyezest talal."),
-                   "A tankonyvi kereses valasza: benne van (az i = 9 pozicion).", "",
+                   "A tankonyvi kereses valasza: benne van (az i = 9 kezdopozicion).", "",
                    std::string(
                        "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen "
                        "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
@@ -442,13 +447,14 @@ INSTANTIATE_TEST_SUITE_P(
             "", 0, Resz::Egesz, "-t"},
         // A first-letter check in Feladat, then Egyezik: both counted, the
         // check and the call at one position.
-        SlipCase{"FirstLetterInFeladat", "lepesenkent_elso_betu", "almafa\nfa\n",
-                 Lines({"i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik",
-                        "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 7, 10), "",
-                        "Ez nem a tankonyvi kereses: a(z) 5. kiprobalt pozicion mashogy jar el.",
-                        "Az i = 4 pozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
-                        "A tankonyvi kereses valasza: benne van (az i = 4 pozicion)."}),
-                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "FirstLetterInFeladat", "lepesenkent_elso_betu", "almafa\nfa\n",
+            Lines({"i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik",
+                   "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 7, 10), "",
+                   "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion mashogy jar el.",
+                   "Az i = 4 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
+                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion)."}),
+            "", 0, Resz::Vege, "-t"},
         // The library compares: named with its line, never a bare 0.
         SlipCase{
             "LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
@@ -456,11 +462,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
                        "== vagy != (9. sor), ezek nem latszanak"),
                    "benne van", Counts(5, 0, 10), "",
-                   "Ez nem a tankonyvi kereses: a(z) 1. kiprobalt pozicion mashogy jar el.",
+                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
                    std::string(
-                       "Az i = 0 pozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
+                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
                        "talal, ez a kod 0 utan elterest talal."),
-                   "A tankonyvi kereses valasza: benne van (az i = 4 pozicion).", "",
+                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
                    std::string(
                        "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != "
                        "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
@@ -479,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
             Lines({std::string(
                        "Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
-                       "poziciokat az osszehasonlitasokbol szamolom."),
+                       "kezdopoziciokat az osszehasonlitasokbol szamolom."),
                    "", "Szoveg (s): \"almafa\", n = 6"}),
             "", 0, Resz::Eleje, "-t"},
         // An iterator: the reads cannot be seen; the answer is the code's.
@@ -491,9 +497,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
                    "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero karakter", "",
                    "benne van",
-                   std::string(
-                       "Kiprobalt poziciok es osszehasonlitasok: nem latszanak, legfeljebb (n - m "
-                       "+ 1) * m = 10")}),
+                   std::string("Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak, "
+                               "legfeljebb (n - m "
+                               "+ 1) * m = 10")}),
             "", 0, Resz::Egesz, "-t"},
         // A Feladat of three parameters: nothing to run, said plainly.
         SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "almafa\nfa\n", "",

@@ -98,7 +98,7 @@ function nyomkovetesbol(szoveg) {
       C += BigInt(t[2]);
       const eredmeny = /^egyezik\b/.test(t[3]) ? true : /^elteres\b/.test(t[3]) ? false : null;
       v.poziciok.push({ i: Number(t[1]), sorszam: P, osszeg: C, eredmeny });
-    } else if ((t = /^\.\.\. i = (-?\d+) \.\. (-?\d+): meg (\d+) pozicio, (\d+) osszehasonlitas/.exec(sor))) {
+    } else if ((t = /^\.\.\. i = (-?\d+) \.\. (-?\d+): meg (\d+) kezdopozicio, (\d+) osszehasonlitas/.exec(sor))) {
       if (v.kihagyas) { hiba('the text trace has two lines of positions left out'); }
       v.kihagyas = { utan: v.poziciok.length, poziciok: BigInt(t[3]), osszehasonlitasok: BigInt(t[4]) };
       P += v.kihagyas.poziciok;
@@ -106,7 +106,7 @@ function nyomkovetesbol(szoveg) {
     } else if (sor === 'benne van' || sor === 'Nincs benne') {
       if (v.valasz) { hiba('the text trace has two verdicts'); }
       v.valasz = sor;
-    } else if ((t = /^Kiprobalt poziciok: (\d+), osszehasonlitasok: (\d+), legfeljebb \(n - m \+ 1\) \* m = (\d+)$/.exec(sor))) {
+    } else if ((t = /^Kiprobalt kezdopoziciok: (\d+), osszehasonlitasok: (\d+), legfeljebb \(n - m \+ 1\) \* m = (\d+)$/.exec(sor))) {
       v.osszesen = { poziciok: BigInt(t[1]), osszehasonlitasok: BigInt(t[2]) };
       v.korlat = t[3];
     }
@@ -445,8 +445,10 @@ if (k.companion && k.examples) {
         copyFileSync(join(hol, 't2.txt'), join(ide, 't2.txt'));
         const h = fut(companion, ['--html'], ide);
         if (h.status !== 0) { hiba(`lepesenkent --html exited ${h.status}: ${h.stderr}`); }
-        if (h.stdout.split('\n').filter((x) => x !== '').length !== 1) {
-          hiba(`lepesenkent --html printed ${JSON.stringify(h.stdout)}, not one line`);
+        // The verdict, as the trace gives it, then where the page is.
+        const sorok = h.stdout.split('\n').filter((x) => x !== '');
+        if (sorok.length !== 2 || sorok[0] !== vart.valasz || !sorok[1].startsWith('Kesz a lepesek.html')) {
+          hiba(`lepesenkent --html printed ${JSON.stringify(h.stdout)}, not the verdict and where the page is`);
         }
         elvart('the files in the folder after lepesenkent --html', 'lepesek.html,t2.txt', readdirSync(ide).sort().join(','));
         const oldal = join(ide, 'lepesek.html');
