@@ -147,8 +147,11 @@ std::uintmax_t Feed(const teszt::fs::path& fifo, std::uintmax_t total)
     std::uintmax_t taken = 0;
     bool more = true;
     while (more && taken < total) {
-        const auto n =
-            ::write(fd, chunk.data(), std::min<std::uintmax_t>(chunk.size(), total - taken));
+        // What is left may not fit in a 32-bit size_t; less than a chunk does.
+        const std::uintmax_t left = total - taken;
+        const std::size_t size =
+            left < chunk.size() ? static_cast<std::size_t>(left) : chunk.size();
+        const auto n = ::write(fd, chunk.data(), size);
         more = n > 0;
         taken += more ? static_cast<std::uintmax_t>(n) : 0;
     }
