@@ -61,8 +61,6 @@ static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::
     const std::size_t leghosszabb = std::min(LEGHOSSZABB_SOR, sor.max_size());
     bool tovabb = true;
     bool tulhosszu = false;
-    bool sorvege = false; // the line ended at a line feed, not at the end of file
-    std::size_t uj = 0;   // bytes the last piece stored
     while (tovabb && !tulhosszu) {
         // At most one byte more than still fits, so reading stops as soon as
         // the line is sure to be too long.
@@ -70,12 +68,14 @@ static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::
         f.getline(darab, static_cast<std::streamsize>(hely));
         const std::streamsize olvasott = f.gcount();
         atvett += olvasott;
-        sorvege = f.good(); // the line feed was taken, and counted, but not stored
+        // The line feed was taken, and counted, but not stored.
+        const bool sorvege = f.good();
         // Failed alone: the piece filled up before the line ended.
         tovabb = f.rdstate() == std::ios::failbit;
-        uj = static_cast<std::size_t>(sorvege ? olvasott - 1 : olvasott);
-        // A carriage return before the line feed is dropped before it is
-        // stored, so a line that just fits still fits with it.
+        const std::size_t uj = static_cast<std::size_t>(sorvege ? olvasott - 1 : olvasott);
+        // getline looks for the line feed even once the piece is full, so a
+        // carriage return before it comes in the same piece. It is dropped
+        // before it is stored, so a line that just fits still fits with it.
         const std::size_t adat = sorvege && uj > 0 && darab[uj - 1] == '\r' ? uj - 1 : uj;
         tulhosszu = adat > leghosszabb - sor.size();
         // A line longer than one piece gets room for the rest of the file at
@@ -96,10 +96,6 @@ static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::
         if (tovabb) {
             f.clear();
         }
-    }
-    // The carriage return ended the piece before, and the line feed came alone.
-    if (sorvege && uj == 0 && !sor.empty() && sor[sor.size() - 1] == '\r') {
-        sor.resize(sor.size() - 1);
     }
     return tulhosszu ? TulHosszu : Beolvasva;
 }
