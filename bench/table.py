@@ -6,7 +6,8 @@ the tables and the plot's data.
                                                     of each command
     table.py runs PREFIX                            every run of the program
                                                     and the C reference
-    table.py report WORK BIG ADV_N WIN_N SMOKE      the Markdown report
+    table.py report WORK BIG ADV_N WIN_N SMOKE M32_N
+                                                    the Markdown report
 """
 import json
 import statistics
@@ -78,9 +79,9 @@ def google_benchmark(path):
     return {name: (min(t), statistics.median(t), labels[name]) for name, t in per_item.items()}
 
 
-def report(work, big, adv_n, win_n, smoke):
+def report(work, big, adv_n, win_n, smoke, m32_n):
     work = Path(work)
-    big, adv_n, win_n, smoke = int(big), int(adv_n), int(win_n), smoke == "1"
+    big, adv_n, win_n, smoke, m32_n = int(big), int(adv_n), int(win_n), smoke == "1", int(m32_n)
     titles = {
         "typical": "typical t2.txt",
         "big": f"{big / 2**20:g} MiB line, word absent",
@@ -144,6 +145,19 @@ def report(work, big, adv_n, win_n, smoke):
             out.append(f"| {command} | {seconds(low)} | {seconds(middle)} |")
         out.append("")
 
+    m32 = minimum_and_median(work / "m32") if (work / "m32.0.json").exists() else {}
+    m32_how = (work / "m32.how").read_text().strip() if m32 else ""
+    if m32:
+        out += [f"## The 32-bit build (-m32), worst case, n = {m32_n}", "",
+                f"Both built with -m32 and run {m32_how}."]
+        if m32_how != "native":
+            out += ["These are the emulator's times: they compare the two programs' 32-bit code",
+                    "as qemu translates it, not how fast either runs on a 32-bit machine."]
+        out += ["", "| command | minimum | median |", "|---|---:|---:|"]
+        for command, (low, middle) in m32.items():
+            out.append(f"| {command} | {seconds(low)} | {seconds(middle)} |")
+        out.append("")
+
     low = {name: {c: s[0] for c, s in stats[name].items()} for name in stats}
     t, b, a = low["typical"], low["big"], low["adversarial"]
     gb = google_benchmark(work / "feladat.json")
@@ -156,6 +170,11 @@ def report(work, big, adv_n, win_n, smoke):
         goals.append((f"worst case, Windows under Wine: szokereso.exe <= 1.0 x C reference .exe "
                       f"({windows_loop})",
                       windows["szokereso.exe"][0] / windows["C reference .exe"][0], 1.0))
+    if m32:
+        m32_loop = (work / "hurok-m32.txt").read_text().strip()
+        goals.append((f"worst case, 32-bit ({m32_how}): szokereso -m32 <= 1.0 x C reference -m32 "
+                      f"({m32_loop})",
+                      m32["szokereso -m32"][0] / m32["C reference -m32"][0], 1.0))
     goals += [
         ("big line: szokereso <= 1.0 x C reference", b[PROGRAM] / b[REFERENCE], 1.0),
         ("typical: szokereso <= 1.2 x static C no-op", t[PROGRAM] / t[NOOP], 1.2),
@@ -200,4 +219,4 @@ if __name__ == "__main__":
     elif sys.argv[1] == "runs":
         runs(sys.argv[2])
     else:
-        report(*sys.argv[2:7])
+        report(*sys.argv[2:8])

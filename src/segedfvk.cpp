@@ -7,12 +7,9 @@
 #include <new>
 
 // The search works with int lengths, so no line may be longer than this.
+// Nor may it be longer than the string can hold: on a 32-bit build that is
+// less (libstdc++ holds about 1 GiB there), and the reader keeps to both.
 static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
-
-// A line is taken in piece by piece, and at most this much of it: one byte
-// more than the longest line, so a carriage return before its line feed
-// still fits, and reading stops as soon as the line is sure to be too long.
-static const std::size_t KORLAT = LEGHOSSZABB_SOR + 1;
 
 // The size of one piece, and of the file stream's buffer: larger than the
 // library's default, so a long line takes fewer reads.
@@ -30,7 +27,7 @@ namespace {
 enum Sor {
     Nincs,     // no read took place: the stream had ended or failed before
     Beolvasva, // the line is in the string
-    TulHosszu  // the line is longer than LEGHOSSZABB_SOR; reading stopped there
+    TulHosszu  // the line is longer than the search or the string takes; reading stopped there
 };
 
 } // namespace
@@ -59,41 +56,48 @@ static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::
         return Nincs;
     }
     sor.clear();
+    // The string never grows past this, so it never has to throw
+    // length_error: a line that does not fit is refused before it is stored.
+    const std::size_t leghosszabb = std::min(LEGHOSSZABB_SOR, sor.max_size());
     bool tovabb = true;
     bool tulhosszu = false;
-    bool sorvege = false; // the line ended at a line feed, not at the end of file
     while (tovabb && !tulhosszu) {
-        const std::size_t hely = std::min(DARAB, KORLAT - sor.size() + 1);
+        // At most one byte more than still fits, so reading stops as soon as
+        // the line is sure to be too long.
+        const std::size_t hely = std::min(DARAB, leghosszabb - sor.size() + 2);
         f.getline(darab, static_cast<std::streamsize>(hely));
         const std::streamsize olvasott = f.gcount();
         atvett += olvasott;
-        sorvege = f.good(); // the line feed was taken, and counted, but not stored
+        // The line feed was taken, and counted, but not stored.
+        const bool sorvege = f.good();
         // Failed alone: the piece filled up before the line ended.
         tovabb = f.rdstate() == std::ios::failbit;
         const std::size_t uj = static_cast<std::size_t>(sorvege ? olvasott - 1 : olvasott);
+        // getline looks for the line feed even once the piece is full, so a
+        // carriage return before it comes in the same piece. It is dropped
+        // before it is stored, so a line that just fits still fits with it.
+        const std::size_t adat = sorvege && uj > 0 && darab[uj - 1] == '\r' ? uj - 1 : uj;
+        tulhosszu = adat > leghosszabb - sor.size();
         // A line longer than one piece gets room for the rest of the file at
         // once, so its string does not grow, and copy itself, step by step.
-        // Where the size is unknown, its room doubles from one piece up to
-        // KORLAT: both are powers of two, so it never goes past.
-        const std::size_t kell = sor.size() + uj;
-        if (tovabb && kell > sor.capacity()) {
+        // Where the size is unknown, its room doubles from one piece on.
+        const std::size_t kell = sor.size() + adat;
+        if (tovabb && !tulhosszu && kell > sor.capacity()) {
             const std::streamoff hatra = meret - atvett;
             const std::streamoff cel =
                 hatra > 0 ? static_cast<std::streamoff>(kell) + hatra
                           : static_cast<std::streamoff>(std::max(DARAB, 2 * sor.capacity()));
             sor.reserve(
-                static_cast<std::size_t>(std::min(static_cast<std::streamoff>(KORLAT), cel)));
+                static_cast<std::size_t>(std::min(static_cast<std::streamoff>(leghosszabb), cel)));
         }
-        sor.append(darab, uj);
+        if (!tulhosszu) {
+            sor.append(darab, adat);
+        }
         if (tovabb) {
-            tulhosszu = sor.size() > LEGHOSSZABB_SOR;
             f.clear();
         }
     }
-    if (sorvege && !sor.empty() && sor[sor.size() - 1] == '\r') {
-        sor.resize(sor.size() - 1);
-    }
-    return tulhosszu || sor.size() > LEGHOSSZABB_SOR ? TulHosszu : Beolvasva;
+    return tulhosszu ? TulHosszu : Beolvasva;
 }
 
 // The name is taken by value: the reader works on its own copy.

@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlanksKept", "  alma\t korte  \n \tkorte \n", "  alma\t korte  ", " \tkorte "},
         ReadCase{"CarriageReturnLineFeed", "alma korte\r\nkorte\r\n", "alma korte", "korte"},
         ReadCase{"OnlyOneCarriageReturnDropped", "alma\r\r\nkorte\r\r\n", "alma\r", "korte\r"},
+        // A long line is read in pieces of 64 KiB: its carriage return last
+        // in a full piece, and alone at the start of the next.
+        ReadCase{"CarriageReturnEndsFullPiece", std::string(65534, 'a') + "\r\nalma\r\n",
+                 std::string(65534, 'a'), "alma"},
+        ReadCase{"CarriageReturnStartsPiece", std::string(65535, 'a') + "\r\nalma\r\n",
+                 std::string(65535, 'a'), "alma"},
         ReadCase{"LoneCarriageReturnIsData", "al\rma\nko\rrte\n", "al\rma", "ko\rrte"},
         // Without a line feed after it, a carriage return is not a line end.
         ReadCase{"CarriageReturnAtEndOfFileIsData", "alma\r\nkorte\r", "alma", "korte\r"},

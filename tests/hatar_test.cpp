@@ -1,7 +1,8 @@
-// Lines at the 2 GiB limit of the search's int lengths, and far beyond it.
-// The files are sparse (mostly a hole of NUL bytes), so they cost little
-// disk, but the program still reads and searches every byte up to the limit.
-// CTest label: nagy.
+// Lines at the longest that the program reads, and far beyond it: 2 GiB, the
+// limit of the search's int lengths, or less where this build's string holds
+// less (1 GiB on a 32-bit libstdc++). The files are sparse (mostly a hole of
+// NUL bytes), so they cost little disk, but the program still reads and
+// searches every byte up to the limit. CTest label: nagy.
 #include "segito.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ namespace {
 using teszt::Line;
 using teszt::TempDir;
 
-constexpr std::uintmax_t kLongest = INT_MAX;
+// The tests are built with the program's library, in its language mode by
+// default, so their string holds what the program's does.
+const std::uintmax_t kLongest = std::min<std::uintmax_t>(INT_MAX, std::string().max_size());
 constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
 
 struct BigCase {
@@ -144,8 +147,11 @@ std::uintmax_t Feed(const teszt::fs::path& fifo, std::uintmax_t total)
     std::uintmax_t taken = 0;
     bool more = true;
     while (more && taken < total) {
-        const auto n =
-            ::write(fd, chunk.data(), std::min<std::uintmax_t>(chunk.size(), total - taken));
+        // What is left may not fit in a 32-bit size_t; less than a chunk does.
+        const std::uintmax_t left = total - taken;
+        const std::size_t size =
+            left < chunk.size() ? static_cast<std::size_t>(left) : chunk.size();
+        const auto n = ::write(fd, chunk.data(), size);
         more = n > 0;
         taken += more ? static_cast<std::uintmax_t>(n) : 0;
     }

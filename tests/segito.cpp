@@ -228,7 +228,7 @@ std::optional<std::string> WhyNoAddressSpaceLimit(std::uintmax_t kib)
     }
     if (!verdict(kib)) {
         return "the program cannot run with its address space limited to " + std::to_string(kib) +
-               " KiB here (a sanitizer or checker needs more)";
+               " KiB here (a sanitizer, checker or emulator needs more)";
     }
     return std::nullopt;
 }
