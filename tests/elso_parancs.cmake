@@ -15,7 +15,7 @@ endforeach()
 
 # The project as a learner has it, without its build folders.
 file(REMOVE_RECURSE "${MAPPA}")
-foreach(resz CMakeLists.txt CMakePresets.json cmake src lepesenkent examples packaging)
+foreach(resz CMakeLists.txt CMakePresets.json cmake src lepesenkent ablak examples packaging)
     file(COPY "${FORRAS}/${resz}" DESTINATION "${MAPPA}")
 endforeach()
 
