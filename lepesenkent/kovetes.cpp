@@ -164,7 +164,6 @@ void Nyit(bool hivas, std::int64_t i, unsigned sor)
     r.nyitva = true;
     r.hivasban = hivas;
     r.i = i;
-    r.sorszam = r.egysegek;
     r.hivas = sor;
     r.elotte = gyors.osszes;
     r.lepesek.clear();
@@ -180,6 +179,7 @@ void Nyit(bool hivas, std::int64_t i, unsigned sor)
     if (!(hivas && r.elozo_kivuli && r.elozo_i == i && r.egysegek > 1)) {
         ++r.poziciok;
     }
+    r.sorszam = r.poziciok;
 }
 
 Pozicio Rekord(bool eredmeny)
@@ -204,12 +204,14 @@ Pozicio Rekord(bool eredmeny)
 // Keeps a closed position: one of the first, or the last so far.
 void Megtart(Pozicio&& poz)
 {
-    if (poz.sorszam == RESZLETES + 1) {
+    // Kept or not by how many positions have been shown (a check in Feladat
+    // and the call after it are two).
+    if (r.egysegek == RESZLETES + 1) {
         r.nyom.elso_kihagyott = poz.i;
     }
     r.utolso_elotti = r.elozo_i;
     r.elozo_i = poz.i;
-    if (poz.sorszam <= RESZLETES) {
+    if (r.egysegek <= RESZLETES) {
         r.nyom.poziciok.push_back(std::move(poz));
     } else {
         r.utolso_gyors = false;
@@ -244,12 +246,12 @@ void Zar(bool eredmeny, bool megallitva = false)
         if (gyors.tankonyv_kesz) {
             r.elteres = true;
             t.elteres = Elteres::Tobb;
-            t.k = r.egysegek - 1;
+            t.k = r.sorszam - 1;
             t.kod = poz;
         } else if (!Tankonyvi(eredmeny)) {
             r.elteres = true;
             t.elteres = Elteres::Mashol;
-            t.k = r.egysegek - 1;
+            t.k = r.sorszam - 1;
             t.kod = poz;
         } else {
             TankonyvUtan(eredmeny);
@@ -561,7 +563,7 @@ void UtolsoPozicio(Nyomkovetes& nyom)
     if (r.utolso_gyors) {
         GyorsHivas h;
         h.i = r.elozo_i;
-        h.sorszam = r.egysegek;
+        h.sorszam = r.poziciok;
         h.hivas = gyors.sor_hivas;
         h.c = gyors.utolso_c;
         h.elotte = gyors.osszes - h.c;

@@ -215,6 +215,23 @@ TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
     EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
 }
 
+// A check in Feladat and the call of Egyezik after it at the same place are
+// one position tried, on the page as in the console: both carry its number
+// (tests/tanulo/elso_betu.cpp, almafa / fa: the fifth position, at i = 4).
+TEST_F(CompanionPageTest, ACheckAndItsCallAreOnePosition)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "almafa\nfa\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const path program = teszt::fs::absolute(
+        path(SZOKERESO_VALTOZATOK) / (std::string("lepesenkent_elso_betu") + SZOKERESO_EXE));
+    const auto got = RunProgram(program, dir_.path(), options);
+    ASSERT_EQ(got.status, 0) << got.err;
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find(R"({"i":4,"sorszam":"5",)"), std::string::npos);
+    EXPECT_EQ(oldal.find(R"("sorszam":"6")"), std::string::npos);
+}
+
 class CompanionMachineTest : public testing::Test {
 protected:
     TempDir dir_;
