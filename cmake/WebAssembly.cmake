@@ -1,61 +1,57 @@
 # Whether the companion's page can run the search itself: Emscripten's em++,
-# probed once by building a small module the way the page's is built
-# (cmake/oldalmodul.cmake). SZOKERESO_OLDAL_MODUL: AUTO builds the module
-# where em++ works, ON requires it (CI, the zip), OFF never builds it.
+# probed once by building a small module with the script that builds the
+# page's (cmake/oldalmodul.cmake). SZOKERESO_OLDAL_MODUL: AUTO builds the
+# module where em++ works, ON requires it (CI, the zip), OFF never builds it
+# (builds that test the program, not the page).
 #
-# Sets SZOKERESO_EMXX (empty when there is no module to build) and
-# SZOKERESO_EMXX_NODE_PATH: em++ runs its JavaScript optimizer with node,
-# which may not look where the system keeps the optimizer's parser (acorn);
-# where the first try fails for that, the probe tries that folder.
+# Sets SZOKERESO_EMXX: em++, or empty when there is no module to build.
 set(SZOKERESO_OLDAL_MODUL AUTO CACHE STRING
     "Build the search as WebAssembly for the companion's page: AUTO, ON or OFF")
 set_property(CACHE SZOKERESO_OLDAL_MODUL PROPERTY STRINGS AUTO ON OFF)
 
 function(szokereso_webassembly)
     set(SZOKERESO_EMXX "" PARENT_SCOPE)
-    set(SZOKERESO_EMXX_NODE_PATH "" PARENT_SCOPE)
     if(SZOKERESO_OLDAL_MODUL STREQUAL "OFF")
         message(STATUS "lepesenkent page: replays its data (SZOKERESO_OLDAL_MODUL=OFF)")
         return()
     endif()
     find_program(SZOKERESO_EMXX_PROGRAM em++)
-    find_path(SZOKERESO_ACORN_DIR acorn/package.json
-        HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
-    mark_as_advanced(SZOKERESO_EMXX_PROGRAM SZOKERESO_ACORN_DIR)
-    set(kulcs "${SZOKERESO_EMXX_PROGRAM}|${SZOKERESO_ACORN_DIR}")
-    if(NOT DEFINED SZOKERESO_EMXX_PROBA OR NOT SZOKERESO_EMXX_PROBA_KULCS STREQUAL kulcs)
-        set(proba "")
-        set(ok "no em++")
+    mark_as_advanced(SZOKERESO_EMXX_PROGRAM)
+    if(NOT DEFINED SZOKERESO_EMXX_PROBA OR NOT SZOKERESO_EMXX_PROBA_KULCS STREQUAL SZOKERESO_EMXX_PROGRAM)
+        set(hiany "no em++")
         if(SZOKERESO_EMXX_PROGRAM)
             set(mappa "${CMAKE_CURRENT_BINARY_DIR}/webassembly-proba")
             file(MAKE_DIRECTORY "${mappa}")
-            file(WRITE "${mappa}/proba.cpp"
-                "#include <string>\nextern \"C\" int hossz(const char* t) { return static_cast<int>(std::string(t).size()); }\n")
-            set(ok "em++ fails")
-            foreach(node_path IN ITEMS "" "${SZOKERESO_ACORN_DIR}")
-                if(node_path MATCHES "NOTFOUND")
-                    continue()
-                endif()
-                set(kornyezet "")
-                if(NOT node_path STREQUAL "")
-                    set(kornyezet "NODE_PATH=${node_path}")
-                endif()
-                execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-                        "${SZOKERESO_EMXX_PROGRAM}" -O2 -std=c++17 -fexceptions proba.cpp
-                        -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORTED_FUNCTIONS=_hossz -o proba.js
-                    WORKING_DIRECTORY "${mappa}"
-                    RESULT_VARIABLE eredmeny OUTPUT_QUIET ERROR_QUIET)
-                if(eredmeny EQUAL 0)
-                    set(proba "${node_path}")
-                    set(ok "")
-                    break()
-                endif()
-            endforeach()
+            # The entry the page calls, with the library and the exceptions
+            # the recorder uses.
+            file(WRITE "${mappa}/proba.cpp" [=[
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+extern "C" const char* lepesenkent_kovet(const char* s, std::size_t n, const char*, std::size_t)
+{
+    static std::string valasz;
+    try {
+        valasz = std::string(s, n).at(n);
+    } catch (const std::out_of_range&) {
+        valasz = "{}";
+    }
+    return valasz.c_str();
+}
+]=])
+            execute_process(COMMAND "${CMAKE_COMMAND}" "-DKI=${mappa}/modul.cpp"
+                    "-DEMXX=${SZOKERESO_EMXX_PROGRAM}" "-DFORRASOK=${mappa}/proba.cpp"
+                    "-DINCLUDES=${mappa}" "-DMUNKA=${mappa}"
+                    -P "${PROJECT_SOURCE_DIR}/cmake/oldalmodul.cmake"
+                OUTPUT_QUIET ERROR_QUIET)
+            set(hiany "em++ fails")
+            if(EXISTS "${mappa}/modul.js.kesz")
+                set(hiany "")
+            endif()
             file(REMOVE_RECURSE "${mappa}")
         endif()
-        set(SZOKERESO_EMXX_PROBA "${ok}" CACHE INTERNAL "")
-        set(SZOKERESO_EMXX_PROBA_NODE_PATH "${proba}" CACHE INTERNAL "")
-        set(SZOKERESO_EMXX_PROBA_KULCS "${kulcs}" CACHE INTERNAL "")
+        set(SZOKERESO_EMXX_PROBA "${hiany}" CACHE INTERNAL "")
+        set(SZOKERESO_EMXX_PROBA_KULCS "${SZOKERESO_EMXX_PROGRAM}" CACHE INTERNAL "")
     endif()
     if(NOT SZOKERESO_EMXX_PROBA STREQUAL "")
         if(SZOKERESO_OLDAL_MODUL STREQUAL "ON")
@@ -66,5 +62,4 @@ function(szokereso_webassembly)
     endif()
     message(STATUS "lepesenkent page: runs the search itself (${SZOKERESO_EMXX_PROGRAM})")
     set(SZOKERESO_EMXX "${SZOKERESO_EMXX_PROGRAM}" PARENT_SCOPE)
-    set(SZOKERESO_EMXX_NODE_PATH "${SZOKERESO_EMXX_PROBA_NODE_PATH}" PARENT_SCOPE)
 endfunction()

@@ -4,12 +4,17 @@
 # a C++ array of string literals that the companion writes into each page.
 #
 #   cmake -DKI=.../modul.cpp [-DEMXX=em++ -DFORRASOK=a.cpp|b.cpp
-#         -DINCLUDES=dir|dir -DMUNKA=dir [-DNODE_PATH=dir]]
-#         -P cmake/oldalmodul.cmake
+#         -DINCLUDES=dir|dir -DMUNKA=dir] -P cmake/oldalmodul.cmake
 #
 # Without EMXX the array is empty, and the page replays the data it holds.
 # So it is where em++ cannot build a learner's code that the build's own
-# compiler took: the companion still builds, and the build says why.
+# compiler took: the companion still builds, and the build says why. The
+# build's configure step tries this script on a small source first
+# (cmake/WebAssembly.cmake), so em++ is called in this one place.
+#
+# em++ runs its JavaScript optimizer with node, which may not look where
+# the system keeps the optimizer's parser (acorn): where em++ fails for
+# that, it is run again with that folder in NODE_PATH.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/literalok.cmake")
 
@@ -49,12 +54,21 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         -sEXPORTED_FUNCTIONS=_lepesenkent_kovet,_malloc,_free
         -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
     set(kornyezet "")
-    if(DEFINED NODE_PATH AND NOT NODE_PATH STREQUAL "")
-        set(kornyezet "NODE_PATH=${NODE_PATH}")
-    endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-            "${EMXX}" ${jelzok} ${forrasok} "${MUNKA}/modul_nelkul.cpp" -o "${MUNKA}/modul.js"
-        RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+    foreach(proba RANGE 1)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
+                "${EMXX}" ${jelzok} ${forrasok} "${MUNKA}/modul_nelkul.cpp" -o "${MUNKA}/modul.js"
+            RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+        if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
+            break()
+        endif()
+        find_path(ACORN_MAPPA acorn/package.json
+            HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+        if(NOT ACORN_MAPPA)
+            break()
+        endif()
+        set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+    endforeach()
+    file(REMOVE "${MUNKA}/modul.js.kesz")
     if(NOT eredmeny EQUAL 0)
         string(SUBSTRING "${uzenet}" 0 2000 uzenet)
         message(WARNING "lepesenkent: em++ cannot build this code for the page, so the page "
@@ -68,6 +82,8 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
             message(WARNING "lepesenkent: the module holds </script, so no page can carry it")
         else()
             set(modul "${MUNKA}/modul.js")
+            # For the configure step's probe: a module was made.
+            file(WRITE "${MUNKA}/modul.js.kesz" "")
         endif()
     endif()
 endif()
