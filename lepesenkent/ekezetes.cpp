@@ -11,12 +11,13 @@ using std::string;
 
 namespace {
 
-// Every word of the companion's messages that takes an accent, with its
-// accents written after the vowels: a' is a with an acute, o: o with a
-// diaeresis, o'' o with a double acute (u and the others alike). Without
-// the marks it is the word as the console prints it, so the two forms
-// cannot drift apart. The sources stay ASCII, as MSVC reads them in any
-// code page. A word is listed in every form the messages use it in.
+// Every word that takes an accent in the messages the companion prints (the
+// program's prompts and errors among them), with its accents written after
+// the vowels: a' is a with an acute, o: o with a diaeresis, o'' o with a
+// double acute (u and the others alike). Without the marks it is the word
+// as the console prints it, so the two forms cannot drift apart. The
+// sources stay ASCII: MSVC reads a source in the machine's code page. A
+// word is listed in every form the messages use it in.
 constexpr std::array SZAVAK{
     "aha'ny",
     "a'llhat",

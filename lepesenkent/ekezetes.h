@@ -1,7 +1,7 @@
 // The page's form of the companion's messages. The console prints them
 // without accents, which every console shows; the page shows them in proper
-// Hungarian: "a kod p[4]-t olvasta, a szon kivul" is "a kód p[4]-t olvasta,
-// a szón kívül" there.
+// Hungarian, "a kod p[4]-t olvasta, a szon kivul" with the accents of kod,
+// szon and kivul.
 #ifndef SZOKERESO_EKEZETES_H
 #define SZOKERESO_EKEZETES_H
 

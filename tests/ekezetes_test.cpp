@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -380,5 +387,190 @@ INSTANTIATE_TEST_SUITE_P(
         Szorzo{"Ketmilliard", "2000000000", kSzor}, Szorzo{"MilliardEzer", "1000001000", kSzer},
         Szorzo{"Legnagyobb", "9223372036854775807", kSzer}),
     teszt::CaseName());
+
+// The text of the string literal at src[k], "..." or R"(...)", its escapes
+// read: \xC3 as its byte, \n, \t, \0 and the like as a blank that parts
+// words, \\ and \" as themselves. k moves past it.
+std::string LiteralAt(const std::string& src, std::size_t& k)
+{
+    if (src[k] == 'R') {
+        const std::size_t open = src.find('(', k);
+        const std::string end = ")" + src.substr(k + 2, open - k - 2) + "\"";
+        const std::size_t close = src.find(end, open);
+        k = close + end.size();
+        return src.substr(open + 1, close - open - 1);
+    }
+    std::string text;
+    for (++k; k < src.size() && src[k] != '"'; ++k) {
+        if (src[k] != '\\') {
+            text += src[k];
+        } else if (src[++k] == 'x') {
+            text += static_cast<char>(std::stoi(src.substr(k + 1, 2), nullptr, 16));
+            k += 2;
+        } else {
+            text += std::string("abfnrtv0").find(src[k]) != std::string::npos ? ' ' : src[k];
+        }
+    }
+    ++k;
+    return text;
+}
+
+// Past the comment, character literal or #include line at src[k]; k where
+// there is none.
+std::size_t PastNonCode(const std::string& src, std::size_t k)
+{
+    const auto past = [&src](const std::string& end, std::size_t from) {
+        const std::size_t z = src.find(end, from);
+        return z == std::string::npos ? src.size() : z + end.size();
+    };
+    if (src.compare(k, 2, "//") == 0 || (src[k] == '#' && (k == 0 || src[k - 1] == '\n'))) {
+        return past("\n", k);
+    }
+    if (src.compare(k, 2, "/*") == 0) {
+        return past("*/", k + 2);
+    }
+    if (src[k] != '\'') {
+        return k;
+    }
+    std::size_t z = k + 1;
+    while (z < src.size() && src[z] != '\'') {
+        z += src[z] == '\\' ? 2U : 1U;
+    }
+    return z + 1;
+}
+
+// The string literals of a C++ source, those written one after another
+// joined as the compiler joins them.
+std::vector<std::string> Literals(const std::string& src)
+{
+    std::vector<std::string> literals;
+    bool joined = false; // the last literal may go on
+    std::size_t k = 0;
+    while (k < src.size()) {
+        const std::size_t past = PastNonCode(src, k);
+        if (past != k) {
+            joined = joined && src[k] != '\''; // a comment between them does not part them
+            k = past;
+        } else if (src[k] == '"' || src.compare(k, 2, "R\"") == 0) {
+            std::string text = LiteralAt(src, k);
+            if (joined) {
+                literals.back() += text;
+            } else {
+                literals.push_back(text);
+            }
+            joined = true;
+        } else {
+            joined = joined && std::isspace(static_cast<unsigned char>(src[k])) != 0;
+            ++k;
+        }
+    }
+    return literals;
+}
+
+// The words of the page's text that are still ASCII, of two letters or
+// more: a single letter is one of the code's names (s, p, i).
+std::vector<std::string> UnaccentedWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool ascii = true;
+    const auto end = [&] {
+        if (ascii && word.size() > 1 && word.find_first_of("0123456789_") == std::string::npos) {
+            words.push_back(word);
+        }
+        word.clear();
+        ascii = true;
+    };
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) != 0 || c == '_' || b >= 0x80) {
+            word += c;
+            ascii = ascii && b < 0x80;
+        } else {
+            end();
+        }
+    }
+    end();
+    return words;
+}
+
+// Words the page may show as the console does: Hungarian words that take no
+// accent, and the code's, the programs' and the formats' names. A new
+// message's word is either in Ekezetes's list or here; one in neither is a
+// word the page would show without its accent.
+const std::set<std::string> kRightAsTheyAre = {
+    // Hungarian, accented as it is
+    "Az", "Bemenet", "Csak", "Ennek", "Ez", "Ha", "Ismeretlen", "Itt", "Jelek", "Kimenet", "Nem",
+    "Nincs", "ad", "addigra", "ahogy", "ahol", "alakban", "alatta", "alattuk", "amelynek", "ami",
+    "az", "azt", "be", "benne", "ciklus", "csak", "csupa", "de", "ebbe", "ebben", "egy", "egyetlen",
+    "egyezik", "ekkor", "el", "eredeti", "ez", "ezek", "ezeket", "ezt", "ha", "hanem", "hely",
+    "helyett", "hiba", "hossza", "hosszabb", "igen", "is", "ismeretlen", "ismert", "itt", "jellel",
+    "kapott", "karakter", "karaktert", "keres", "keresem", "keresett", "kerestem", "kezdve", "ki",
+    "le", "lefordult", "legfeljebb", "legnagyobb", "lehet", "lent", "maga", "megmondja",
+    "megmutatja", "mentsd", "mentve", "mert", "minden", "mint", "mit", "mutatja", "mutatnom", "nem",
+    "nincs", "nincsenek", "nulla", "nyilakkal", "nyisd", "oldalba", "oldalt", "olvas", "olvasott",
+    "olvassa", "olvasta", "ott", "pedig", "program", "projektet", "rajta", "sor", "sora",
+    "tartozik", "te", "teszi", "tudom", "ugyanaz", "ugyanazokat", "vagy", "van", "vannak", "veszi",
+    "vettem", "visszaper", "viszont", "zipben",
+    // "meg" as a prefix (nyisd meg); "meg 3 kezdopozicio" is a phrase of Ekezetes's
+    "meg",
+    // suffixes after a hyphen: t2.txt-ben, BOM-mal, 0-nak, C++-os; -szor follows its count
+    "ban", "ben", "kel", "mal", "nak", "os", "szor", "vel",
+    // the code's names, the programs' and files' names, options, formats
+    "ANSI", "BB", "BF", "BOM", "CMake", "CR", "EF", "Egyezik", "Egyezikkel", "FE", "FF", "Feladat",
+    "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare", "cpp", "data", "end", "exe",
+    "find", "help", "html", "lepesek", "lepesenkent", "main", "src", "std", "substr", "szokereso",
+    "tomor", "txt"};
+
+// The words of a source's messages that the page would show as the console
+// does, with the message they are in, added to unknown; whether the
+// messages of the textbook scan were among them.
+bool UnknownWords(const std::filesystem::path& file, std::set<std::string>& unknown)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream src;
+    src << in.rdbuf();
+    bool found = false;
+    for (std::string literal : Literals(src.str())) {
+        // Quotes in a message frame the learner's text, which here is not
+        // yet there.
+        literal.erase(std::remove(literal.begin(), literal.end(), '"'), literal.end());
+        found = found || literal.find("Ez nem a tankonyvi kereses: ") != std::string::npos;
+        for (const std::string& word : UnaccentedWords(Ekezetes(literal))) {
+            if (kRightAsTheyAre.count(word) == 0) {
+                std::string where = word;
+                where += " (" + file.filename().string();
+                where += ": " + literal + ")";
+                unknown.insert(where);
+            }
+        }
+    }
+    return found;
+}
+
+// Every message the companion prints comes from these sources, the
+// program's prompts and errors among them (it reads as the program does), so
+// every word of their literals is looked at: a message added later too.
+TEST(EkezetesCoverageTest, EveryWordOfTheMessagesIsKnown)
+{
+    const std::filesystem::path root = std::filesystem::path(SZOKERESO_PELDAK) / "..";
+    std::set<std::string> unknown;
+    bool found = false; // a message known to be there: the scan reads them
+    for (const char* file :
+         {"lepesenkent/lepesek.cpp", "lepesenkent/kovetes.cpp", "lepesenkent/lepesenkent.cpp",
+          "lepesenkent/nevelo.cpp", "src/main.cpp", "src/segedfvk.cpp"}) {
+        ASSERT_TRUE(std::filesystem::is_regular_file(root / file)) << root / file;
+        found = UnknownWords(root / file, unknown) || found;
+    }
+    EXPECT_TRUE(found);
+    std::string list;
+    for (const std::string& word : unknown) {
+        list += "\n  ";
+        list += word;
+    }
+    EXPECT_TRUE(unknown.empty()) << "words the page shows without their accent, or not listed "
+                                    "as right as they are:"
+                                 << list;
+}
 
 } // namespace
