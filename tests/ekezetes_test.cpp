@@ -253,6 +253,12 @@ INSTANTIATE_TEST_SUITE_P(
                "A szokereso itt le\xC3\xA1llna: basic_string::substr: __pos (which is 5) > "
                "this->size() (which is 3)"},
         // The trace's lines (lepesek.cpp): a byte in quotes, or the text quoted, stays.
+        // Lines passed together: the quote in a byte's quotes opens nothing.
+        Uzenet{"QuoteByteThenQuotedText",
+               "i = 0: 1 osszehasonlitas, elteres: s[0] = '\"', p[0] = 'a'\nSzoveg (s): "
+               "\"\\\"abc\", n = 4",
+               "i = 0: 1 \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s, elt\xC3\xA9r\xC3\xA9s: s[0] = "
+               "'\"', p[0] = 'a'\nSz\xC3\xB6veg (s): \"\\\"abc\", n = 4"},
         Uzenet{
             "PositionHeader",
             "i = 0 (hivas nelkul): 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
