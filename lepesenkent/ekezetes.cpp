@@ -241,6 +241,7 @@ constexpr std::array JELEK{
     Jel{"u:", "\xC3\xBC"},  Jel{"U:", "\xC3\x9C"},
 };
 
+// The page's form: each vowel with its mark as the letter it stands for.
 string Betukkel(const string& jelolt)
 {
     string ki;
