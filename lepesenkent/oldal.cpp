@@ -1,6 +1,7 @@
 #include "oldal.h"
 
 #include "beagyazott.h"
+#include "ekezetes.h"
 #include "lepesek.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ string PozicioJson(const Pozicio& poz)
     if (!poz.konyvtar.empty()) {
         ki += ",\"konyvtar\":[";
         for (std::size_t k = 0; k < poz.konyvtar.size(); ++k) {
-            ki += (k > 0 ? "," : "") + Idezet(KonyvtarHivas(poz.konyvtar[k]));
+            ki += (k > 0 ? "," : "") + Idezet(Ekezetes(KonyvtarHivas(poz.konyvtar[k])));
         }
         ki += "]";
     }
@@ -203,7 +204,7 @@ Forras KeresesForrasa(const string& kod)
 
 string HibaAdatok(const string& uzenet)
 {
-    return "{\"hiba\":" + Idezet(uzenet) + "}";
+    return "{\"hiba\":" + Idezet(Ekezetes(uzenet)) + "}";
 }
 
 std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
@@ -243,7 +244,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     const string valasz = nyom.nem_definialt ? string("Valasz itt: ") + Valasz(nyom.l) +
                                                    " (a szokereso mast is irhat)"
                                              : string(Valasz(nyom.l));
-    string ki = "{\"valasz\":" + Idezet(valasz) + ",\"n\":" + std::to_string(n) +
+    string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
                 R"(,"forras":{"elso":)" + std::to_string(forras.elso) + R"(,"sorok":[)";
@@ -267,15 +268,15 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     magyarazat = magyarazat.substr(0, magyarazat.find('\n'));
     ki += R"(,"tankonyv":{"hol":)" + std::to_string(nyom.tankonyv.hol) +
           ",\"elter\":" + (nyom.tankonyv.elteres == kovetes::Elteres::Nincs ? "false" : "true") +
-          ",\"magyarazat\":" + Idezet(magyarazat) + "}";
+          ",\"magyarazat\":" + Idezet(Ekezetes(magyarazat)) + "}";
     ki += R"(,"osszesen":{"poziciok":)" + Szam(nyom.osszes_pozicio) +
           ",\"osszehasonlitasok\":" + Szam(nyom.osszes_osszehasonlitas) + "},\"megjegyzesek\":[";
     for (std::size_t k = 0; k < megjegyzesek.size(); ++k) {
-        ki += (k > 0 ? "," : "") + Idezet(megjegyzesek[k]);
+        ki += (k > 0 ? "," : "") + Idezet(Ekezetes(megjegyzesek[k]));
     }
     ki += "]";
     if (!leallas.empty()) {
-        ki += ",\"leallas\":" + Idezet(leallas);
+        ki += ",\"leallas\":" + Idezet(Ekezetes(leallas));
     }
     return ki + "}";
 }
