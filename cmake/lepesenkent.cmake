@@ -148,29 +148,18 @@ file(WRITE "${MASOLAT}.tmp" "${eleje_${valasztott}}${vege}")
 file(COPY_FILE "${MASOLAT}.tmp" "${MASOLAT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${MASOLAT}.tmp")
 
-# nev: a C++ array of string literals holding the bytes of the file fajl.
-function(literalok nev fajl kimenet)
-    file(READ "${fajl}" hex HEX)
-    string(LENGTH "${hex}" hossz)
-    set(sorok "")
-    set(kezd 0)
-    # 2000 bytes a literal.
-    while(kezd LESS hossz)
-        string(SUBSTRING "${hex}" ${kezd} 4000 darab)
-        string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" darab "${darab}")
-        string(APPEND sorok "    \"${darab}\",\n")
-        math(EXPR kezd "${kezd} + 4000")
-    endwhile()
-    set(${kimenet} "${${kimenet}}extern const char* const ${nev}[];\nconst char* const ${nev}[] = {\n${sorok}    nullptr,\n};\n\n" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/literalok.cmake")
 
-# The companion puts its data where the template says, once.
+# The companion puts its data and the search's module where the template
+# says, once each.
 file(READ "${OLDAL}" sablon)
-string(REGEX MATCHALL "@ADATOK@" helyek "${sablon}")
-list(LENGTH helyek helyek)
-if(NOT helyek EQUAL 1)
-    message(FATAL_ERROR "lepesenkent.cmake: ${OLDAL} must hold @ADATOK@ exactly once")
-endif()
+foreach(hely IN ITEMS @ADATOK@ @MODUL@)
+    string(REGEX MATCHALL "${hely}" helyek "${sablon}")
+    list(LENGTH helyek helyek)
+    if(NOT helyek EQUAL 1)
+        message(FATAL_ERROR "lepesenkent.cmake: ${OLDAL} must hold ${hely} exactly once")
+    endif()
+endforeach()
 
 file(WRITE "${BEAGYAZOTT}.forras" "${kod}")
 set(cpp "// Made by cmake/lepesenkent.cmake from src/main.cpp and lepesenkent/lepesek.html.\n\n")

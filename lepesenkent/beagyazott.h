@@ -1,5 +1,7 @@
-// Texts the build puts into the companion (cmake/lepesenkent.cmake): the
-// program's main source as it was built, and the page's template.
+// Texts the build puts into the companion (cmake/lepesenkent.cmake,
+// cmake/oldalmodul.cmake): the program's main source as it was built, the
+// page's template, and the search as a script for the page (empty where the
+// build had no WebAssembly toolchain).
 #ifndef SZOKERESO_BEAGYAZOTT_H
 #define SZOKERESO_BEAGYAZOTT_H
 
@@ -9,6 +11,7 @@
 // writes them.
 extern const char* const FORRAS_SZOVEGE[]; // NOLINT(modernize-avoid-c-arrays)
 extern const char* const OLDAL_SABLON[];   // NOLINT(modernize-avoid-c-arrays)
+extern const char* const OLDAL_MODUL[];    // NOLINT(modernize-avoid-c-arrays)
 
 // The pieces of such a text, joined.
 std::string Osszefuz(const char* const* darabok);

@@ -542,3 +542,35 @@ string TankonyviElteres(const Nyomkovetes& nyom)
           (t.l ? " (az i = " + std::to_string(t.hol) + " kezdopozicion)" : string()) + ".\n";
     return ki;
 }
+
+// What the build could not follow in src/main.cpp, said before the steps.
+string Forditasrol(const kovetes::Forditas& f)
+{
+    const string hol =
+        f.sor == 0 ? string() : " (src/main.cpp, " + std::to_string(f.sor) + ". sor)";
+    switch (f.szint) {
+    case kovetes::Szint::Teljes:
+        return "";
+    case kovetes::Szint::Olvasasok:
+        return "Az Egyezik hivasait nem tudom kulon kovetni" + hol +
+               ": a kezdopoziciokat az osszehasonlitasokbol szamolom.";
+    case kovetes::Szint::Nem:
+        return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
+               ": a valasz a Feladate, a lepesei nem latszanak.";
+    case kovetes::Szint::Futtathatatlan:
+        return "A kodban nincs Feladat(s, p) alakban hivhato Feladat" + hol +
+               ": a lepesenkent ezt hivja, igy nincs mit mutatnom.";
+    }
+    return "";
+}
+
+string Leallas(const kovetes::Nyomkovetes& nyom)
+{
+    if (!nyom.kivetel.empty()) {
+        return "A szokereso itt leallna: " + nyom.kivetel;
+    }
+    if (!nyom.megallt.empty()) {
+        return "A keresest megallitottam: " + nyom.megallt;
+    }
+    return "";
+}

@@ -36,4 +36,12 @@ std::string Figyelmeztetesek(const kovetes::Nyomkovetes& nyom);
 // Hungarian sentences; empty when it does not.
 std::string TankonyviElteres(const kovetes::Nyomkovetes& nyom);
 
+// What the build could not follow in src/main.cpp, in a sentence; empty
+// when it follows all of it.
+std::string Forditasrol(const kovetes::Forditas& f);
+
+// Why the scan did not end as the program would: the exception that would
+// end the program, or the stop of a loop without end; empty when it ended.
+std::string Leallas(const kovetes::Nyomkovetes& nyom);
+
 #endif

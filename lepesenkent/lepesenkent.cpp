@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -290,12 +291,8 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
 int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes::Nyomkovetes& nyom,
          std::vector<string> megjegyzesek)
 {
-    std::istringstream elteres(TankonyviElteres(nyom) + Figyelmeztetesek(nyom));
-    for (string sor; std::getline(elteres, sor);) {
-        megjegyzesek.push_back(sor);
-    }
     std::ofstream oldal("lepesek.html", std::ios::binary);
-    Oldal(oldal, Adatok(szoveg, szo, nyom, megjegyzesek));
+    Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom)));
     oldal.close();
     if (!oldal) {
         cerr << "Irasi hiba: lepesek.html\n";
@@ -307,27 +304,6 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
     cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
          << (hely.empty() ? string() : ": " + hely) << '\n';
     return Kiir() ? 0 : 1;
-}
-
-// What the build could not follow in src/main.cpp, said before the steps.
-string Forditasrol(const kovetes::Forditas& f)
-{
-    const string hol =
-        f.sor == 0 ? string() : " (src/main.cpp, " + std::to_string(f.sor) + ". sor)";
-    switch (f.szint) {
-    case kovetes::Szint::Teljes:
-        return "";
-    case kovetes::Szint::Olvasasok:
-        return "Az Egyezik hivasait nem tudom kulon kovetni" + hol +
-               ": a kezdopoziciokat az osszehasonlitasokbol szamolom.";
-    case kovetes::Szint::Nem:
-        return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
-               ": a valasz a Feladate, a lepesei nem latszanak.";
-    case kovetes::Szint::Futtathatatlan:
-        return "A kodban nincs Feladat(s, p) alakban hivhato Feladat" + hol +
-               ": a lepesenkent ezt hivja, igy nincs mit mutatnom.";
-    }
-    return "";
 }
 
 } // namespace
@@ -374,11 +350,7 @@ int main(int argc, char* argv[])
             }
             cout.flush();
         }
-        if (!nyom.kivetel.empty()) {
-            cerr << "A szokereso itt leallna: " << nyom.kivetel << '\n';
-        } else {
-            cerr << "A keresest megallitottam: " << nyom.megallt << '\n';
-        }
+        cerr << Leallas(nyom) << '\n';
         return 1;
     }
     if (k.html) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,8 +201,22 @@ Forras KeresesForrasa(const string& kod)
     return f;
 }
 
+string HibaAdatok(const string& uzenet)
+{
+    return "{\"hiba\":" + Idezet(uzenet) + "}";
+}
+
+std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
+{
+    std::istringstream tobbi(TankonyviElteres(nyom) + Figyelmeztetesek(nyom));
+    for (string sor; std::getline(tobbi, sor);) {
+        adott.push_back(sor);
+    }
+    return adott;
+}
+
 string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom,
-              const std::vector<string>& megjegyzesek)
+              const std::vector<string>& megjegyzesek, const string& leallas)
 {
     const auto n = static_cast<int64_t>(s.size());
     const auto m = static_cast<int64_t>(p.size());
@@ -245,20 +260,51 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
                     ",\"poziciok\":" + Szam(nyom.kihagyott_poziciok) +
                     ",\"osszehasonlitasok\":" + Szam(nyom.kihagyott_osszehasonlitasok) + "}"
               : string("null");
+    // Where the textbook scan finds the word, so the page can tell at each
+    // step what the textbook compares there; and in a sentence how the code
+    // differs from it.
+    string magyarazat = TankonyviElteres(nyom);
+    magyarazat = magyarazat.substr(0, magyarazat.find('\n'));
+    ki += R"(,"tankonyv":{"hol":)" + std::to_string(nyom.tankonyv.hol) +
+          ",\"elter\":" + (nyom.tankonyv.elteres == kovetes::Elteres::Nincs ? "false" : "true") +
+          ",\"magyarazat\":" + Idezet(magyarazat) + "}";
     ki += R"(,"osszesen":{"poziciok":)" + Szam(nyom.osszes_pozicio) +
           ",\"osszehasonlitasok\":" + Szam(nyom.osszes_osszehasonlitas) + "},\"megjegyzesek\":[";
     for (std::size_t k = 0; k < megjegyzesek.size(); ++k) {
         ki += (k > 0 ? "," : "") + Idezet(megjegyzesek[k]);
     }
-    return ki + "]}";
+    ki += "]";
+    if (!leallas.empty()) {
+        ki += ",\"leallas\":" + Idezet(leallas);
+    }
+    return ki + "}";
 }
 
 void Oldal(std::ostream& ki, const string& adatok)
 {
     const string sablon = Osszefuz(OLDAL_SABLON);
-    const string hely = "@ADATOK@";
-    const std::size_t k = sablon.find(hely);
-    ki << sablon.substr(0, k) << adatok << sablon.substr(k + hely.size());
+    // The places are filled in the template's order, in one pass: neither
+    // text is ever searched for the other's place.
+    const std::vector<std::pair<string, string>> helyek = {{"@ADATOK@", adatok},
+                                                           {"@MODUL@", Osszefuz(OLDAL_MODUL)}};
+    std::size_t k = 0;
+    for (;;) {
+        std::size_t hol = string::npos;
+        const std::pair<string, string>* mi = nullptr;
+        for (const auto& hely : helyek) {
+            const std::size_t h = sablon.find(hely.first, k);
+            if (h < hol) {
+                hol = h;
+                mi = &hely;
+            }
+        }
+        if (mi == nullptr) {
+            break;
+        }
+        ki << sablon.substr(k, hol - k) << mi->second;
+        k = hol + mi->first.size();
+    }
+    ki << sablon.substr(k);
 }
 
 string Osszefuz(const char* const* darabok)

@@ -10,10 +10,21 @@
 #include <string>
 #include <vector>
 
+// The notes the page shows: those given (on the input, on the build), then
+// how the code differs from the textbook scan and what the companion could
+// not see or vouch for, a line each.
+std::vector<std::string> Megjegyzesek(std::vector<std::string> adott,
+                                      const kovetes::Nyomkovetes& nyom);
+
 // The recorded scan as the page reads it: a JSON object (lepesenkent/lepesek.html
-// describes its fields).
+// describes its fields). leallas: why the scan was stopped or would end the
+// program, where it did.
 std::string Adatok(const std::string& s, const std::string& p, const kovetes::Nyomkovetes& nyom,
-                   const std::vector<std::string>& megjegyzesek);
+                   const std::vector<std::string>& megjegyzesek,
+                   const std::string& leallas = std::string());
+
+// The page's data where there is no scan to show: {"hiba": uzenet}.
+std::string HibaAdatok(const std::string& uzenet);
 
 // The lines of Egyezik and Feladat in the main source as built, and the
 // number of the first.

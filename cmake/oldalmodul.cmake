@@ -1,0 +1,96 @@
+# Makes the module the page runs the search with: the companion's copy of
+# src/main.cpp, its recorder and the page's entry (lepesenkent/elo.cpp),
+# compiled to WebAssembly by Emscripten into one script, and that script as
+# a C++ array of string literals that the companion writes into each page.
+#
+#   cmake -DKI=.../modul.cpp [-DEMXX=em++ -DFORRASOK=a.cpp|b.cpp
+#         -DINCLUDES=dir|dir -DMUNKA=dir] -P cmake/oldalmodul.cmake
+#
+# Without EMXX the array is empty, and the page replays the data it holds.
+# So it is where em++ cannot build a learner's code that the build's own
+# compiler took: the companion still builds, and the build says why. The
+# build's configure step tries this script on a small source first
+# (cmake/WebAssembly.cmake), so em++ is called in this one place.
+#
+# em++ runs its JavaScript optimizer with node, which may not look where
+# the system keeps the optimizer's parser (acorn): where em++ fails for
+# that, it is run again with that folder in NODE_PATH.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/literalok.cmake")
+
+if(NOT DEFINED KI)
+    message(FATAL_ERROR "oldalmodul.cmake: KI is not given")
+endif()
+
+set(cpp "// Made by cmake/oldalmodul.cmake: the search's module for the page.\n\n")
+# An empty file, for an empty array.
+set(nincs "${KI}.nincs")
+file(WRITE "${nincs}" "")
+set(modul "")
+if(DEFINED EMXX AND NOT EMXX STREQUAL "")
+    foreach(valtozo FORRASOK INCLUDES MUNKA)
+        if(NOT DEFINED ${valtozo})
+            message(FATAL_ERROR "oldalmodul.cmake: ${valtozo} is not given")
+        endif()
+    endforeach()
+    file(MAKE_DIRECTORY "${MUNKA}")
+    # The module itself has no module to write into pages.
+    set(ures "")
+    literalok(OLDAL_MODUL "${nincs}" ures)
+    file(WRITE "${MUNKA}/modul_nelkul.cpp" "${ures}")
+    string(REPLACE "|" ";" forrasok "${FORRASOK}")
+    string(REPLACE "|" ";" mappak "${INCLUDES}")
+    set(jelzok -O2 -std=c++17 -fexceptions -w -Dmain=kovetett_main)
+    foreach(mappa IN LISTS mappak)
+        list(APPEND jelzok "-I${mappa}")
+    endforeach()
+    # One script, wasm inside, that runs in a page's worker (and under node,
+    # for the tools); the page hands it bytes and reads back the data. It
+    # compiles the wasm it carries at once: the asynchronous way would first
+    # try to fetch it, a request the page's policy refuses.
+    list(APPEND jelzok -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1
+        -sENVIRONMENT=web,worker,node
+        -sMODULARIZE=1 -sEXPORT_NAME=SzokeresoModul
+        -sEXPORTED_FUNCTIONS=_lepesenkent_kovet,_malloc,_free
+        -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
+    set(kornyezet "")
+    foreach(proba RANGE 1)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
+                "${EMXX}" ${jelzok} ${forrasok} "${MUNKA}/modul_nelkul.cpp" -o "${MUNKA}/modul.js"
+            RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+        if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
+            break()
+        endif()
+        find_path(ACORN_MAPPA acorn/package.json
+            HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+        if(NOT ACORN_MAPPA)
+            break()
+        endif()
+        set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+    endforeach()
+    file(REMOVE "${MUNKA}/modul.js.kesz")
+    if(NOT eredmeny EQUAL 0)
+        string(SUBSTRING "${uzenet}" 0 2000 uzenet)
+        message(WARNING "lepesenkent: em++ cannot build this code for the page, so the page "
+            "replays its own data only:\n${uzenet}")
+    else()
+        file(READ "${MUNKA}/modul.js" szoveg)
+        string(TOLOWER "${szoveg}" kisbetus)
+        string(FIND "${kisbetus}" "</script" hol)
+        # The page holds the script as the text of a script element.
+        if(NOT hol EQUAL -1)
+            message(WARNING "lepesenkent: the module holds </script, so no page can carry it")
+        else()
+            set(modul "${MUNKA}/modul.js")
+            # For the configure step's probe: a module was made.
+            file(WRITE "${MUNKA}/modul.js.kesz" "")
+        endif()
+    endif()
+endif()
+if(modul STREQUAL "")
+    set(modul "${nincs}")
+endif()
+literalok(OLDAL_MODUL "${modul}" cpp)
+file(WRITE "${KI}.tmp" "${cpp}")
+file(COPY_FILE "${KI}.tmp" "${KI}" ONLY_IF_DIFFERENT)
+file(REMOVE "${KI}.tmp" "${nincs}")

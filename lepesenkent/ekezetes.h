@@ -1,0 +1,16 @@
+// The page's form of the companion's messages. The console prints them
+// without accents, which every console shows; the page shows them in proper
+// Hungarian, "a kod p[4]-t olvasta, a szon kivul" with the accents of kod,
+// szon and kivul.
+#ifndef SZOKERESO_EKEZETES_H
+#define SZOKERESO_EKEZETES_H
+
+#include <string>
+
+// uzenet with its Hungarian words accented, in UTF-8. Only whole words
+// change; what it quotes ("szo", 'a'), code (s[1], c_str, src/main.cpp,
+// --tomor), numbers and the program's own names stay as they are. A count
+// before "-szor" gets the suffix it takes read aloud: 10-szer, 6-szor.
+std::string Ekezetes(const std::string& uzenet);
+
+#endif
