@@ -265,7 +265,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     // step what the textbook compares there; and in a sentence how the code
     // differs from it.
     string magyarazat = TankonyviElteres(nyom);
-    magyarazat = magyarazat.substr(0, magyarazat.find('\n'));
+    magyarazat.resize(std::min(magyarazat.size(), magyarazat.find('\n')));
     ki += R"(,"tankonyv":{"hol":)" + std::to_string(nyom.tankonyv.hol) +
           ",\"elter\":" + (nyom.tankonyv.elteres == kovetes::Elteres::Nincs ? "false" : "true") +
           ",\"magyarazat\":" + Idezet(Ekezetes(magyarazat)) + "}";
