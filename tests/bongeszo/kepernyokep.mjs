@@ -1,9 +1,11 @@
 // A PNG of a page that lepesenkent --html wrote, at a chosen step, in a
 // projector-sized window:
 //   node tests/bongeszo/kepernyokep.mjs --page lepesek.html --out lepesek.png
-//        [--lepes N] [--meret 1280x720] [--chromium PATH]
+//        [--lepes N] [--meret 1280x720] [--chromium PATH] [--szoveg TEXT --szo WORD]
 // --lepes: the step (0 is the start; negative counts from the end, -1 is the
 // verdict); without it, the first comparison that differs, else the end.
+// --szoveg and --szo: typed into the page's fields and searched first (a page
+// that carries the search).
 // Exits 77 when puppeteer-core or a Chromium is missing, like the test.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,7 +15,7 @@ import { bongeszoIndit, bongeszoKeres, kapcsolok, puppeteerBetolt } from './olda
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['page', 'out', 'lepes', 'meret', 'chromium']);
+  k = kapcsolok(process.argv.slice(2), ['page', 'out', 'lepes', 'meret', 'chromium', 'szoveg', 'szo']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
@@ -47,6 +49,15 @@ try {
   await lap.setViewport({ width: szel, height: mag, deviceScaleFactor: 1 });
   await lap.goto(pathToFileURL(resolve(k.page)).href);
   await lap.waitForSelector('body[data-lepesszam]');
+  if (k.szoveg !== undefined || k.szo !== undefined) {
+    if (await lap.$eval('#bemenet', (f) => f.hidden)) { throw new Error('this page does not carry the search'); }
+    for (const [mezo, ertek] of [['#szoveg-mezo', k.szoveg || ''], ['#szo-mezo', k.szo || '']]) {
+      await lap.$eval(mezo, (m) => { m.value = ''; });
+      await lap.type(mezo, ertek);
+    }
+    await lap.keyboard.press('Enter');
+    await lap.waitForFunction(() => document.body.dataset.futasok === '1' || document.body.dataset.allapot === 'hiba');
+  }
   const lepesszam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
   const allapot = () => lap.evaluate(() => ({
     lepes: Number(document.body.dataset.lepes),
