@@ -17,6 +17,7 @@
 //                       (class kivul: outside the string; class aktiv: the pair compared now)
 //   .sor-s .jel, .sor-p .jel  [data-tol], [data-db]: what bytes tol .. tol + db - 1 show
 //   #forras .kodsor.aktiv  the source line lit
+//   #uzenet, #tankonyv, #megjegyzesek  the step in words, the textbook beside the code, the notes
 
 export const SZELESSEG = 1280, MAGASSAG = 720;       // a projector's screen
 export const FAJTAK = ['eleje', 'kezdet', 'osszehasonlitas', 'kihagyott-osszehasonlitasok', 'vege',
@@ -33,8 +34,10 @@ export function elvart(mi, vart, kapott) {
 //   poziciok, osszehasonlitasok } | null, osszesen: { poziciok, osszehasonlitasok } }
 // Counts are BigInt; osszeg is the comparisons made up to the end of that position.
 
-// The companion's text trace.
-export function nyomkovetesbol(szoveg) {
+// The companion's text trace. With leallt, of a scan the companion stopped
+// (a loop without end): it ends with no verdict and no counts line, so the
+// page must show no verdict, and the counts the positions listed add up to.
+export function nyomkovetesbol(szoveg, leallt = false) {
   const v = { valasz: null, korlat: null, poziciok: [], kihagyas: null, osszesen: null };
   let P = 0n, C = 0n;
   for (const sor of szoveg.split(/\r?\n/)) {
@@ -57,7 +60,12 @@ export function nyomkovetesbol(szoveg) {
       v.korlat = t[3];
     }
   }
-  if (!v.valasz || !v.osszesen) { hiba(`the text trace has no verdict or no counts line:\n${szoveg}`); }
+  if (leallt) {
+    if (v.valasz || v.osszesen) { hiba(`the text trace of a stopped scan has a verdict or a counts line:\n${szoveg}`); }
+    v.valasz = '';
+    v.osszesen = { poziciok: P, osszehasonlitasok: C };
+  }
+  if (!v.valasz && !leallt || !v.osszesen) { hiba(`the text trace has no verdict or no counts line:\n${szoveg}`); }
   elvart('the text trace: its positions add up to', v.osszesen.poziciok, P);
   elvart('the text trace: its comparisons add up to', v.osszesen.osszehasonlitasok, C);
   return v;
@@ -134,6 +142,9 @@ export function allapot() {
     lepes: Number(d.lepes), lepesszam: Number(d.lepesszam), fajta: d.fajta, lejatszas: d.lejatszas,
     i: t('i'), j: t('j'), l: t('l'), poziciok: t('poziciok'), osszehasonlitasok: t('osszehasonlitasok'),
     korlat: t('korlat'), valasz: t('valasz'), sor: sor ? sor.textContent : null,
+    uzenet: t('uzenet'),
+    tankonyv: document.getElementById('tankonyv').hidden ? null : t('tankonyv'),
+    megjegyzesek: document.getElementById('megjegyzesek').hidden ? null : t('megjegyzesek'),
     aktiv: [...document.querySelectorAll('.cella.aktiv')].map((c) => {
       const r = c.getBoundingClientRect();
       return [r.left, r.right, r.top, r.bottom];
