@@ -450,10 +450,12 @@ if (k.vegtelen) {
       vart.korlat = String((s.length - p.length + 1) * p.length);
       const elo = await eloreEllenoriz(vl, vart, (x) => s[x], (x) => p[x]);
       const vege = elo[elo.length - 1];
-      if (!vege.megjegyzesek || !vege.megjegyzesek.includes(leallas)) {
+      // The page says it in accented Hungarian, the console without accents.
+      const ekezetNelkul = (x) => x.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+      if (!vege.megjegyzesek || !ekezetNelkul(vege.megjegyzesek).includes(leallas)) {
         hiba(`the notes do not say the scan was stopped: ${JSON.stringify(vege.megjegyzesek)}`);
       }
-      if (!vege.uzenet.includes(leallas)) { hiba(`the last step does not say the scan was stopped: ${JSON.stringify(vege.uzenet)}`); }
+      if (!ekezetNelkul(vege.uzenet).includes(leallas)) { hiba(`the last step does not say the scan was stopped: ${JSON.stringify(vege.uzenet)}`); }
       // And the next text runs as ever.
       const elotte = await gepel(vl, Buffer.from('alma'), Buffer.from('al'), { gombbal: true });
       await lefutott(vl, elotte);
