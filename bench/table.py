@@ -127,6 +127,25 @@ def report(work, big, adv_n, win_n, smoke, m32_n):
                    f"| {memory} |")
     out.append("")
 
+    page_run = json.loads((work / "oldal.json").read_text()) if (work / "oldal.json").exists() else None
+    if page_run:
+        size = page_run["meret"]
+        rows = (("lepesenkent --html on that t2.txt (native)", "nativ_ms"),
+                ("the page: from the search button to the new trace at step 0", "gepelt_ms"),
+                ("the page opened: body[data-lepesszam] set", "kesz_ms"),
+                ("the page opened: the frame showing step 0 drawn", "rajzolva_ms"))
+        out += [f"## The page's own search, in a browser ({size / 2**20:g} MiB text)", "",
+                "bench/oldal.mjs, headless Chromium at 1280x720. The text (the sentence repeated,",
+                "a word not in it) set in the page's field as a paste, the word typed, the search",
+                "button clicked; the page as lepesenkent --html wrote it for the same t2.txt, opened",
+                f"from disk, from the navigation's start. Each {page_run['futasok']} times. "
+                f"The page with its search: {page_run['oldal_bajt']} bytes.", "",
+                "| measure | minimum | median |", "|---|---:|---:|"]
+        for text, key in rows:
+            t = [x / 1000 for x in page_run[key]]
+            out.append(f"| {text} | {seconds(min(t))} | {seconds(statistics.median(t))} |")
+        out.append("")
+
     best = where_time_goes(work / "big.time")
     out += ["## Where the time of the big line goes", "",
             "The fastest of several single runs of each, by time(1).", "",
@@ -186,6 +205,15 @@ def report(work, big, adv_n, win_n, smoke, m32_n):
          companion["lepesenkent --html"][0] / companion["lepesenkent"][0], 1.1),
         ("big line: lepesenkent's page <= 1.0 MB", page / 1e6, 1.0),
     ]
+    if page_run:
+        text = f"{page_run['meret'] / 2**20:g} MiB text"
+        goals += [
+            (f"{text}: traced in the page <= 3.0 x lepesenkent --html on it",
+             min(page_run["gepelt_ms"]) / min(page_run["nativ_ms"]), 3.0),
+            (f"{text}: lepesek.html with its search <= 1.0 MB", page_run["oldal_bajt"] / 1e6, 1.0),
+            (f"{text}: the page ready, step 0 drawn, in <= 1.0 s",
+             min(page_run["rajzolva_ms"]) / 1000, 1.0),
+        ]
     for command in ("lepesenkent", "lepesenkent --html"):
         if companion_mem.get(command) and companion_mem.get(PROGRAM):
             goals.append((f"big line: {command}'s peak memory <= 2.0 x szokereso's",

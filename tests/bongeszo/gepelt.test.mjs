@@ -326,7 +326,7 @@ sorok.forEach(([, mappa, valasz], x) => {
     await gepelveFut(lap, s, p, { gombbal: x % 2 === 1 });
     const { vart } = await osszevet(lap, companion, mappa, s, p);
     elvart('the verdict, as examples/README.md lists it', valasz, vart.valasz);
-    lap.tiszta(mappa);
+    lap.tiszta(`${mappa}, after its run and steps`);
   });
 });
 

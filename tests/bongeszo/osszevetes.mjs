@@ -216,6 +216,7 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
   const utolso = elore[0].lepesszam - 1;
   if (!(utolso >= 1)) { hiba(`data-lepesszam is ${elore[0].lepesszam}`); }
   let q = -1, resKihagyas = false;   // the position listed last seen; the gap seen
+  let nyitott = false;                // between a position's start and its end
   function lepesEllenor(a, e) {
     if (!FAJTAK.includes(a.fajta)) { hiba(`unknown kind of step ${JSON.stringify(a.fajta)}`); }
     if (a.fajta === 'eleje' ? a.lepes !== 0 : a.lepes === 0) { hiba('only step 0 is the start'); }
@@ -229,6 +230,13 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
     const P = BigInt(a.poziciok), C = BigInt(a.osszehasonlitasok);
     const eP = e ? BigInt(e.poziciok) : 0n, eC = e ? BigInt(e.osszehasonlitasok) : 0n;
     const x = vart.poziciok[q];
+    // A position's steps lie between its start and its end, and each that
+    // starts ends before anything else comes.
+    const benne = ['osszehasonlitas', 'kihagyott-osszehasonlitasok', 'vege'].includes(a.fajta);
+    if (benne !== nyitott) {
+      hiba(nyitott ? `the position i = ${x.i} never ends (no step vege before this one)` : 'a step of a position that never started');
+    }
+    nyitott = a.fajta === 'kezdet' || (nyitott && a.fajta !== 'vege');
     switch (a.fajta) {
       case 'eleje':
         elvart('positions tried', 0, P);
