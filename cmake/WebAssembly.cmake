@@ -1,6 +1,6 @@
 # Whether the companion's page can run the search itself: Emscripten's em++,
 # probed once by building a small module with the script that builds the
-# page's (cmake/oldalmodul.cmake). SZOKERESO_OLDAL_MODUL: AUTO builds the
+# page's (lepesenkent/oldal/modul.cmake). SZOKERESO_OLDAL_MODUL: AUTO builds the
 # module where em++ works, ON requires it (CI, the zip), OFF never builds it
 # (builds that test the program, not the page).
 #
@@ -42,7 +42,7 @@ extern "C" const char* lepesenkent_kovet(const char* s, std::size_t n, const cha
             execute_process(COMMAND "${CMAKE_COMMAND}" "-DKI=${mappa}/modul.cpp"
                     "-DEMXX=${SZOKERESO_EMXX_PROGRAM}" "-DFORRASOK=${mappa}/proba.cpp"
                     "-DINCLUDES=${mappa}" "-DMUNKA=${mappa}"
-                    -P "${PROJECT_SOURCE_DIR}/cmake/oldalmodul.cmake"
+                    -P "${PROJECT_SOURCE_DIR}/lepesenkent/oldal/modul.cmake"
                 OUTPUT_QUIET ERROR_QUIET)
             set(hiany "em++ fails")
             if(EXISTS "${mappa}/modul.js.kesz")

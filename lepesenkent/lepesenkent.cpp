@@ -1,10 +1,10 @@
 // The companion of szokereso: reads the same t2.txt (or asks on the console)
 // and shows, step by step, what the program's own search does: its Egyezik
 // and Feladat as they were built, a learner's edit included.
-#include "kovetes.h"
-#include "lepesek.h"
-#include "oldal.h"
+#include "oldal/oldal.h"
+#include "rogzites/kovetes.h"
 #include "segedfvk.h"
+#include "szavak/lepesek.h"
 
 #include <climits>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The page's form of the companion's messages: proper Hungarian, while
 // what they quote, code, numbers and names stay as the console prints them.
 // The expected texts are the page's, typed in UTF-8 and kept as \x escapes.
-#include "ekezetes.h"
 #include "segito.h"
+#include "szavak/ekezetes.h"
 
 #include <gtest/gtest.h>
 
@@ -603,9 +603,9 @@ TEST(EkezetesCoverageTest, EveryWordOfTheMessagesIsKnown)
     const std::filesystem::path root = std::filesystem::path(SZOKERESO_PELDAK) / "..";
     std::set<std::string> unknown;
     bool found = false; // a message known to be there: the scan reads them
-    for (const char* file :
-         {"lepesenkent/lepesek.cpp", "lepesenkent/kovetes.cpp", "lepesenkent/lepesenkent.cpp",
-          "lepesenkent/nevelo.cpp", "src/main.cpp", "src/segedfvk.cpp"}) {
+    for (const char* file : {"lepesenkent/szavak/lepesek.cpp", "lepesenkent/rogzites/kovetes.cpp",
+                             "lepesenkent/lepesenkent.cpp", "lepesenkent/szavak/nevelo.cpp",
+                             "src/main.cpp", "src/segedfvk.cpp"}) {
         ASSERT_TRUE(std::filesystem::is_regular_file(root / file)) << root / file;
         found = UnknownWords(root / file, unknown) || found;
     }

@@ -1,7 +1,7 @@
 // The page's own search (lepesenkent/elo.cpp, what the page's WebAssembly
 // runs): for the bytes a page is given, the same data lepesenkent --html
 // writes into its page for a t2.txt of those bytes.
-#include "beagyazott.h"
+#include "oldal/beagyazott.h"
 #include "segito.h"
 
 #include <gtest/gtest.h>

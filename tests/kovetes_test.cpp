@@ -2,10 +2,10 @@
 // hand-counted cases and a brute-force count on random inputs, its text as a
 // learner reads it, and the data it gives the page.
 #include "kereses.h"
-#include "kovetes.h"
-#include "lepesek.h"
-#include "oldal.h"
+#include "oldal/oldal.h"
+#include "rogzites/kovetes.h"
 #include "segito.h"
+#include "szavak/lepesek.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The article before a number, against the number read aloud.
-#include "nevelo.h"
 #include "segito.h"
+#include "szavak/nevelo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Texts the build puts into the companion (cmake/lepesenkent.cmake,
-// cmake/oldalmodul.cmake): the program's main source as it was built, the
+// Texts the build puts into the companion (rogzites/masolat.cmake,
+// oldal/modul.cmake): the program's main source as it was built, the
 // page's template, and the search as a script for the page (empty where the
 // build had no WebAssembly toolchain).
 #ifndef SZOKERESO_BEAGYAZOTT_H

@@ -7,15 +7,12 @@
 #ifndef SZOKERESO_EGYEZIK_HIVAS_H
 #define SZOKERESO_EGYEZIK_HIVAS_H
 
-#include "kovetes.h"
+#include "olvasas.h"
 
 #include <cstdint>
 #include <utility>
 
 namespace kovetes {
-
-void Kezd(std::int64_t i, unsigned sor);
-void Vege(bool eredmeny);
 
 // A call begins. Where the textbook scan would make it next, past the
 // positions kept in full, it is taken fast: its reads are checked as they

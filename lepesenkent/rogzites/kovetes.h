@@ -5,6 +5,7 @@
 #define SZOKERESO_KOVETES_H
 
 #include "kovetett.h"
+#include "tankonyv.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,8 +77,8 @@ struct Tankonyv {
     std::int64_t hol = -1; // where it finds the word, or -1
 };
 
-// What the build could make of src/main.cpp (cmake/lepesenkent.cmake
-// writes them beside the copy).
+// What the build could make of src/main.cpp (masolat.cmake writes
+// them beside the copy).
 enum class Szint {
     Teljes,         // every read, and each call of Egyezik
     Olvasasok,      // every read; the calls of Egyezik are not seen
@@ -119,26 +120,9 @@ struct Nyomkovetes {
     Tankonyv tankonyv;
 };
 
-// A call of Egyezik begins at position i, called from line sor; it ends
-// with eredmeny (lepesenkent/egyezik_hivas.h calls them).
-void Kezd(std::int64_t i, unsigned sor);
-void Vege(bool eredmeny);
-
 // Runs Feladat as the program was built, on s and p, recording each step
 // as it is made.
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p);
-
-// The textbook scan at position i: how many comparisons, and whether all
-// matched.
-struct Proba {
-    std::int64_t c = 0;
-    bool egyezik = false;
-};
-Proba TankonyviProba(const std::string& s, const std::string& p, std::int64_t i);
-
-// The most comparisons the scan can make: (n - m + 1) * m, and 0 when the
-// word is longer than the text.
-std::int64_t Korlat(std::int64_t n, std::int64_t m);
 
 } // namespace kovetes
 

@@ -4,7 +4,7 @@
 #ifndef SZOKERESO_OLDAL_H
 #define SZOKERESO_OLDAL_H
 
-#include "kovetes.h"
+#include "rogzites/kovetes.h"
 
 #include <iosfwd>
 #include <string>

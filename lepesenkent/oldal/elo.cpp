@@ -2,9 +2,9 @@
 // the same copy of the search and the same recorder as the console's, and
 // given back as the data the page steps through. The build compiles this
 // to WebAssembly (lepesenkent/CMakeLists.txt); the page's worker calls it.
-#include "kovetes.h"
-#include "lepesek.h"
 #include "oldal.h"
+#include "rogzites/kovetes.h"
+#include "szavak/lepesek.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "oldal.h"
 
 #include "beagyazott.h"
-#include "ekezetes.h"
-#include "lepesek.h"
+#include "szavak/ekezetes.h"
+#include "szavak/lepesek.h"
 
 #include <algorithm>
 #include <ostream>

@@ -9,7 +9,7 @@
 namespace kovetes {
 
 // Feladat as the build's copy of src/main.cpp has it, called on the
-// recording strings (cmake/lepesenkent.cmake writes it after the copy).
+// recording strings (masolat.cmake writes it after the copy).
 bool FuttatottFeladat(KovetettSzoveg& s, KovetettSzoveg& p);
 
 Gyors gyors;
@@ -488,42 +488,7 @@ unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b)
     return a.forrassor != 0 ? a.forrassor : b != nullptr ? b->forrassor : 0;
 }
 
-std::int64_t Korlat(std::int64_t n, std::int64_t m)
-{
-    return n - m + 1 > 0 ? (n - m + 1) * m : 0;
-}
-
-Proba TankonyviProba(const std::string& s, const std::string& p, std::int64_t i)
-{
-    Proba x;
-    bool l = true;
-    std::int64_t j = 0;
-    const auto m = static_cast<std::int64_t>(p.size());
-    while (l && j < m) {
-        l = s[static_cast<std::size_t>(i + j)] == p[static_cast<std::size_t>(j)];
-        ++j;
-    }
-    x.c = j;
-    x.egyezik = l;
-    return x;
-}
-
 namespace {
-
-// The textbook scan's verdict, and where it finds the word.
-void TankonyviFeladat(const std::string& s, const std::string& p, Tankonyv& t)
-{
-    const auto n = static_cast<std::int64_t>(s.size());
-    const auto m = static_cast<std::int64_t>(p.size());
-    bool l = false;
-    std::int64_t i = 0;
-    while (!l && i <= n - m) {
-        l = TankonyviProba(s, p, i).egyezik;
-        ++i;
-    }
-    t.l = l;
-    t.hol = l ? i - 1 : -1;
-}
 
 // The last position, recorded fast, told step by step: the textbook's.
 Pozicio GyorsLepesei(const GyorsHivas& h)
@@ -579,33 +544,6 @@ void UtolsoPozicio(Nyomkovetes& nyom)
     nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
     nyom.kihagyott_osszehasonlitasok = gyors.osszes - reszletes - utolso.osszehasonlitas;
     nyom.poziciok.push_back(std::move(utolso));
-}
-
-// How the code differs from the textbook scan, once it has ended, and what
-// the textbook does where it first differs.
-void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkovetes& nyom)
-{
-    Tankonyv& t = nyom.tankonyv;
-    // Reads unseen: nothing to hold against the textbook.
-    const bool lathato = nyom.forditas.szint != Szint::Nem;
-    if (vegig && lathato && t.elteres == Elteres::Nincs) {
-        if (!gyors.tankonyv_kesz) {
-            t.elteres = Elteres::Kevesebb;
-            t.k = gyors.tk;
-        } else if (nyom.l != gyors.tankonyv_talalt) {
-            t.elteres = Elteres::Valasz;
-        }
-    }
-    if (t.elteres == Elteres::Nincs) {
-        return;
-    }
-    TankonyviFeladat(s, p, t);
-    if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
-        t.i = t.elteres == Elteres::Mashol ? gyors.tk : t.k;
-        const Proba x = TankonyviProba(s, p, t.i);
-        t.c = x.c;
-        t.egyezik = x.egyezik;
-    }
 }
 
 } // namespace

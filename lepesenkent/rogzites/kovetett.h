@@ -1,90 +1,17 @@
 // A string that records every character read from it. The build compiles a
 // copy of the program's own src/main.cpp with this type in place of each
-// string it names (cmake/lepesenkent.cmake), so the steps the companion shows
+// string it names (masolat.cmake), so the steps the companion shows
 // are what that code does as it runs, a learner's edit included: each read,
 // each pair compared, each library call that compares for it.
 #ifndef SZOKERESO_KOVETETT_H
 #define SZOKERESO_KOVETETT_H
 
+#include "olvasas.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
-
-// An index, and the source line that used it. The line is taken where the
-// caller's index becomes a Hely, that is, on the line of s[i + j] itself.
-struct Hely {
-    // Not explicit: s[i + j] converts its index implicitly, whatever its
-    // integer type.
-    template <class Egesz, class = std::enable_if_t<std::is_integral_v<Egesz>>>
-    // cppcheck-suppress noExplicitConstructor
-    Hely(Egesz ertek, unsigned forrassor = __builtin_LINE())
-        // An unsigned index that wrapped below zero reads as negative: a
-        // read before the string, as the code meant it.
-        : index(static_cast<std::int64_t>(ertek)), sor(forrassor)
-    {
-    }
-    std::int64_t index;
-    unsigned sor;
-};
-
-class KovetettSzoveg;
-
-namespace kovetes {
-
-// Which of the search's strings an object is: the text, the word, or
-// neither. A copy is still the text or the word it was copied from.
-enum class Honnan : unsigned char { Egyik, Szoveg, Szo };
-
-// What the library did for the code, named, since its comparisons happen
-// out of sight.
-enum class Konyvtar : unsigned char {
-    Egyenlo, // ==, !=
-    Rendez,  // <, <=, >, >=
-    Compare, // compare
-    Substr,  // substr
-    Find,    // find, rfind
-    Bejaro,  // begin, end, data, c_str, front, back: reads not seen
-};
-
-// The recorder's state that every read needs, kept together. A read is
-// recorded fast while the code does what the textbook scan does at that
-// position, read by read (each kept in full or counted, nothing is run
-// twice); otherwise it goes through Olvasas, which records it in full.
-struct Gyors {
-    bool fut = false;            // the search is running: its reads are recorded
-    bool be = false;             // reads of the call under way are taken fast
-    Honnan elso = Honnan::Egyik; // which string a pair reads first
-    std::int64_t i = 0;          // the call's position
-    std::int64_t olvasas = 0;    // reads so far in the call
-    unsigned sor_s = 0;          // the lines of the text's and the word's reads
-    unsigned sor_p = 0;
-    char elozo = 0;           // the first read of the pair under way
-    bool kulonbozott = false; // a pair differed: the textbook reads no more
-
-    // The textbook scan beside it, kept here so that a call taken fast (most
-    // calls of a long scan) touches nothing else. Each call taken fast to
-    // its end is the textbook's at tk, which then moves on; the recorder
-    // counts them from tk when it next needs its counts (Egyeztet).
-    bool szabad = false;          // the next call may be taken fast, at tk
-    std::int64_t tk = 0;          // the textbook scan's next position
-    std::int64_t tk0 = 0;         // tk when the counts were last brought up to date
-    std::int64_t utolso_hely = 0; // n - m: its last position
-    std::int64_t m = 0;
-    std::int64_t osszes = 0;   // comparisons, all told
-    unsigned sor_hivas = 0;    // the line of Feladat's call under way
-    std::int64_t utolso_c = 0; // the last fast call's comparisons and answer
-    bool utolso_eredmeny = false;
-    bool tankonyv_kesz = false;   // the textbook scan would stop here
-    bool tankonyv_talalt = false; // and has found the word
-};
-
-extern Gyors gyors;
-
-const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at);
-void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* a, const std::string* b, unsigned sor);
-
-} // namespace kovetes
 
 class KovetettSzoveg : public std::string {
 public:
@@ -216,10 +143,6 @@ public:
 };
 
 // Comparisons of whole strings, by the library: named, then made.
-namespace kovetes {
-unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b);
-} // namespace kovetes
-
 // One macro for the six operators: muvelet is the operator itself, which
 // parentheses would not leave one.
 // NOLINTBEGIN(bugprone-macro-parentheses)

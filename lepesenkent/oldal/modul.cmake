@@ -1,10 +1,10 @@
 # Makes the module the page runs the search with: the companion's copy of
-# src/main.cpp, its recorder and the page's entry (lepesenkent/elo.cpp),
+# src/main.cpp, its recorder and the page's entry (elo.cpp, beside this script),
 # compiled to WebAssembly by Emscripten into one script, and that script as
 # a C++ array of string literals that the companion writes into each page.
 #
 #   cmake -DKI=.../modul.cpp [-DEMXX=em++ -DFORRASOK=a.cpp|b.cpp
-#         -DINCLUDES=dir|dir -DMUNKA=dir] -P cmake/oldalmodul.cmake
+#         -DINCLUDES=dir|dir -DMUNKA=dir] -P lepesenkent/oldal/modul.cmake
 #
 # Without EMXX the array is empty, and the page replays the data it holds.
 # So it is where em++ cannot build a learner's code that the build's own
@@ -16,13 +16,13 @@
 # the system keeps the optimizer's parser (acorn): where em++ fails for
 # that, it is run again with that folder in NODE_PATH.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/literalok.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/literalok.cmake")
 
 if(NOT DEFINED KI)
-    message(FATAL_ERROR "oldalmodul.cmake: KI is not given")
+    message(FATAL_ERROR "modul.cmake: KI is not given")
 endif()
 
-set(cpp "// Made by cmake/oldalmodul.cmake: the search's module for the page.\n\n")
+set(cpp "// Made by lepesenkent/oldal/modul.cmake: the search's module for the page.\n\n")
 # An empty file, for an empty array.
 set(nincs "${KI}.nincs")
 file(WRITE "${nincs}" "")
@@ -30,7 +30,7 @@ set(modul "")
 if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     foreach(valtozo FORRASOK INCLUDES MUNKA)
         if(NOT DEFINED ${valtozo})
-            message(FATAL_ERROR "oldalmodul.cmake: ${valtozo} is not given")
+            message(FATAL_ERROR "modul.cmake: ${valtozo} is not given")
         endif()
     endforeach()
     file(MAKE_DIRECTORY "${MUNKA}")

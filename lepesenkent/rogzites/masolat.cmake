@@ -1,16 +1,16 @@
 # Makes what the companion lepesenkent is built from, out of src/main.cpp:
 #
-#   cmake -DFORRAS=src/main.cpp -DOLDAL=lepesenkent/lepesek.html
+#   cmake -DFORRAS=src/main.cpp -DOLDAL=lepesenkent/oldal/lepesek.html
 #         -DMASOLAT=.../main.cpp -DBEAGYAZOTT=.../beagyazott.cpp
 #         [-DMIT=text -DMIRE=text]
 #         [-DCXX=compiler -DFAJTA=GNU|MSVC -DSTD=flag -DCXX_FLAGS=flags
-#          -DINCLUDES=dir|dir] -P cmake/lepesenkent.cmake
+#          -DINCLUDES=dir|dir] -P lepesenkent/rogzites/masolat.cmake
 #
 # - MASOLAT: a copy of the program's main source to be compiled with the
-#   recording string (lepesenkent/kovetett.h) in place of each string it
+#   recording string (kovetett.h, beside this script) in place of each string it
 #   names, whether as string, std::string or under using namespace std.
 #   Its Egyezik is named EredetiEgyezik where it is declared, so that each
-#   call makes the recorder's Egyezik (lepesenkent/egyezik_hivas.h), which
+#   call makes the recorder's Egyezik (egyezik_hivas.h), which
 #   notes the call and its answer around it. A #line keeps compiler messages,
 #   and the lines the recorder sees, those of src/main.cpp. After the copy
 #   come the two functions the companion calls: Feladat on the recording
@@ -30,7 +30,7 @@ cmake_minimum_required(VERSION 3.25)
 
 foreach(valtozo FORRAS OLDAL MASOLAT BEAGYAZOTT)
     if(NOT DEFINED ${valtozo})
-        message(FATAL_ERROR "lepesenkent.cmake: ${valtozo} is not given")
+        message(FATAL_ERROR "masolat.cmake: ${valtozo} is not given")
     endif()
 endforeach()
 
@@ -38,7 +38,7 @@ file(READ "${FORRAS}" kod)
 if(DEFINED MIT)
     string(FIND "${kod}" "${MIT}" hol)
     if(hol EQUAL -1)
-        message(FATAL_ERROR "lepesenkent.cmake: '${MIT}' is not in ${FORRAS}")
+        message(FATAL_ERROR "masolat.cmake: '${MIT}' is not in ${FORRAS}")
     endif()
     string(REPLACE "${MIT}" "${MIRE}" kod "${kod}")
 endif()
@@ -96,10 +96,10 @@ set(fejlec "#line 1 \"${FORRAS}\"\n")
 kovetett_tipus("${kod}" tipusok)
 eredeti_egyezik("${tipusok}" hivasok)
 set(valtozatok Teljes Olvasasok Nem Futtathatatlan)
-set(eleje_Teljes "#include \"kovetes.h\"\n#include \"egyezik_hivas.h\"\n${fejlec}${hivasok}")
-set(eleje_Olvasasok "#include \"kovetes.h\"\n${fejlec}${tipusok}")
-set(eleje_Nem "#include \"kovetes.h\"\n${fejlec}${kod}")
-set(eleje_Futtathatatlan "#include \"kovetes.h\"\n")
+set(eleje_Teljes "#include \"rogzites/kovetes.h\"\n#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
+set(eleje_Olvasasok "#include \"rogzites/kovetes.h\"\n${fejlec}${tipusok}")
+set(eleje_Nem "#include \"rogzites/kovetes.h\"\n${fejlec}${kod}")
+set(eleje_Futtathatatlan "#include \"rogzites/kovetes.h\"\n")
 
 # Tries each way in turn; the line of src/main.cpp that the first one
 # could not take is told to the learner.
@@ -148,7 +148,7 @@ file(WRITE "${MASOLAT}.tmp" "${eleje_${valasztott}}${vege}")
 file(COPY_FILE "${MASOLAT}.tmp" "${MASOLAT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${MASOLAT}.tmp")
 
-include("${CMAKE_CURRENT_LIST_DIR}/literalok.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/literalok.cmake")
 
 # The companion puts its data and the search's module where the template
 # says, once each.
@@ -157,12 +157,12 @@ foreach(hely IN ITEMS @ADATOK@ @MODUL@)
     string(REGEX MATCHALL "${hely}" helyek "${sablon}")
     list(LENGTH helyek helyek)
     if(NOT helyek EQUAL 1)
-        message(FATAL_ERROR "lepesenkent.cmake: ${OLDAL} must hold ${hely} exactly once")
+        message(FATAL_ERROR "masolat.cmake: ${OLDAL} must hold ${hely} exactly once")
     endif()
 endforeach()
 
 file(WRITE "${BEAGYAZOTT}.forras" "${kod}")
-set(cpp "// Made by cmake/lepesenkent.cmake from src/main.cpp and lepesenkent/lepesek.html.\n\n")
+set(cpp "// Made by lepesenkent/rogzites/masolat.cmake from src/main.cpp and the page's template.\n\n")
 literalok(FORRAS_SZOVEGE "${BEAGYAZOTT}.forras" cpp)
 literalok(OLDAL_SABLON "${OLDAL}" cpp)
 file(REMOVE "${BEAGYAZOTT}.forras")

@@ -4,7 +4,7 @@
 #ifndef SZOKERESO_LEPESEK_H
 #define SZOKERESO_LEPESEK_H
 
-#include "kovetes.h"
+#include "rogzites/kovetes.h"
 
 #include <iosfwd>
 #include <string>

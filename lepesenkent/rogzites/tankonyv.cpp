@@ -1,0 +1,73 @@
+#include "tankonyv.h"
+
+#include "kovetes.h"
+
+namespace kovetes {
+
+std::int64_t Korlat(std::int64_t n, std::int64_t m)
+{
+    return n - m + 1 > 0 ? (n - m + 1) * m : 0;
+}
+
+Proba TankonyviProba(const std::string& s, const std::string& p, std::int64_t i)
+{
+    Proba x;
+    bool l = true;
+    std::int64_t j = 0;
+    const auto m = static_cast<std::int64_t>(p.size());
+    while (l && j < m) {
+        l = s[static_cast<std::size_t>(i + j)] == p[static_cast<std::size_t>(j)];
+        ++j;
+    }
+    x.c = j;
+    x.egyezik = l;
+    return x;
+}
+
+namespace {
+
+// The textbook scan's verdict, and where it finds the word.
+void TankonyviFeladat(const std::string& s, const std::string& p, Tankonyv& t)
+{
+    const auto n = static_cast<std::int64_t>(s.size());
+    const auto m = static_cast<std::int64_t>(p.size());
+    bool l = false;
+    std::int64_t i = 0;
+    while (!l && i <= n - m) {
+        l = TankonyviProba(s, p, i).egyezik;
+        ++i;
+    }
+    t.l = l;
+    t.hol = l ? i - 1 : -1;
+}
+
+} // namespace
+
+// How the code differs from the textbook scan, once it has ended, and what
+// the textbook does where it first differs.
+void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkovetes& nyom)
+{
+    Tankonyv& t = nyom.tankonyv;
+    // Reads unseen: nothing to hold against the textbook.
+    const bool lathato = nyom.forditas.szint != Szint::Nem;
+    if (vegig && lathato && t.elteres == Elteres::Nincs) {
+        if (!gyors.tankonyv_kesz) {
+            t.elteres = Elteres::Kevesebb;
+            t.k = gyors.tk;
+        } else if (nyom.l != gyors.tankonyv_talalt) {
+            t.elteres = Elteres::Valasz;
+        }
+    }
+    if (t.elteres == Elteres::Nincs) {
+        return;
+    }
+    TankonyviFeladat(s, p, t);
+    if (t.elteres == Elteres::Mashol || t.elteres == Elteres::Kevesebb) {
+        t.i = t.elteres == Elteres::Mashol ? gyors.tk : t.k;
+        const Proba x = TankonyviProba(s, p, t.i);
+        t.c = x.c;
+        t.egyezik = x.egyezik;
+    }
+}
+
+} // namespace kovetes
