@@ -119,38 +119,37 @@ INSTANTIATE_TEST_SUITE_P(
         // it.
         MessageCase{
             "PastTheWord",
-            "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon kivul (hossza 3). "
+            "Nem definialt viselkedes: a kod p[4]-et olvasta (13. sor), a szon kivul (hossza 3). "
             "Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, igy mast is "
             "valaszolhat, vagy le is allhat.",
             "Nem defini\xC3\xA1lt viselked\xC3\xA9s: a k\xC3\xB3"
-            "d p[4]-t olvasta (13. sor), a sz\xC3\xB3n k\xC3\xADv\xC3\xBCl (hossza 3). Itt "
-            "0-nak vettem; a szokereso azt olvassa, ami ott a mem\xC3\xB3ri\xC3\xA1"
+            "d p[4]-et olvasta (13. sor), a sz\xC3\xB3n k\xC3\xADv\xC3\xBCl (hossza 3). Itt 0-nak "
+            "vettem; a szokereso azt olvassa, ami ott a mem\xC3\xB3ri\xC3\xA1"
             "ban van, \xC3\xADgy m\xC3\xA1st is v\xC3\xA1laszolhat, vagy le is \xC3\xA1llhat."},
         MessageCase{
             "PastTheText",
-            "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen kivul "
-            "(hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, "
-            "igy mast is valaszolhat, vagy le is allhat.",
+            "Nem definialt viselkedes: a kod s[5]-ot olvasta (13. sor), a szovegen kivul (hossza "
+            "4). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, igy mast is "
+            "valaszolhat, vagy le is allhat.",
             "Nem defini\xC3\xA1lt viselked\xC3\xA9s: a k\xC3\xB3"
-            "d s[17]-t olvasta (13. sor), a sz\xC3\xB6vegen k\xC3\xADv\xC3\xBCl (hossza 16). "
+            "d s[5]-\xC3\xB6t olvasta (13. sor), a sz\xC3\xB6vegen k\xC3\xADv\xC3\xBCl (hossza 4). "
             "Itt 0-nak vettem; a szokereso azt olvassa, ami ott a mem\xC3\xB3ri\xC3\xA1"
             "ban van, \xC3\xADgy m\xC3\xA1st is v\xC3\xA1laszolhat, vagy le is \xC3\xA1llhat."},
         MessageCase{
             "LibraryCompares",
-            "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != (9. sor)): "
+            "A konyvtar 10-szer hasonlitott a kod helyett (substr (9. sor), == vagy != (9. sor)): "
             "ezek karakterenkenti osszehasonlitasai a konyvtarban tortennek, nem latszanak, es "
             "nincsenek a szamban.",
             "A k\xC3\xB6nyvt\xC3\xA1r 10-szer hasonl\xC3\xADtott a k\xC3\xB3"
             "d helyett (substr (9. sor), == vagy != (9. sor)): ezek karakterenk\xC3\xA9nti "
             "\xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sai a k\xC3\xB6nyvt\xC3\xA1rban "
             "t\xC3\xB6rt\xC3\xA9nnek, nem l\xC3\xA1tszanak, \xC3\xA9s nincsenek a sz\xC3\xA1mban."},
-        MessageCase{
-            "UnseenReads",
-            "A kod nem csak s[...]-vel es p[...]-vel olvas (begin, end, data vagy c_str (7. "
-            "sor)): ezeket az olvasasokat nem latom.",
-            "A k\xC3\xB3"
-            "d nem csak s[...]-vel \xC3\xA9s p[...]-vel olvas (begin, end, data vagy c_str (7. "
-            "sor)): ezeket az olvas\xC3\xA1sokat nem l\xC3\xA1tom."},
+        MessageCase{"UnseenReads",
+                    "A kod nemcsak s[...]-vel es p[...]-vel olvas (begin, end, data vagy c_str (7. "
+                    "sor)): ezeket az olvasasokat nem latom.",
+                    "A k\xC3\xB3"
+                    "d nemcsak s[...]-vel \xC3\xA9s p[...]-vel olvas (begin, end, data vagy c_str "
+                    "(7. sor)): ezeket az olvas\xC3\xA1sokat nem l\xC3\xA1tom."},
         MessageCase{"ReadsElsewhere",
                     "Megjegyzes: 2 olvasas mas szovegbol, vagy parja nelkul; ezek nem latszanak.",
                     "Megjegyz\xC3\xA9s: 2 olvas\xC3\xA1s m\xC3\xA1s sz\xC3\xB6vegb\xC5\x91l, vagy "
@@ -235,13 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         // own text stays.
         MessageCase{
             "FeladatStopped",
-            "A keresest megallitottam: a Feladat mar 6 kezdopoziciot kiprobalt, tobbet, mint "
-            "ahany a szovegben van (n = 4): vegtelen ciklus?",
-            "A keres\xC3\xA9st meg\xC3\xA1ll\xC3\xADtottam: a Feladat m\xC3\xA1r 6 "
-            "kezd\xC5\x91poz\xC3\xAD"
-            "ci\xC3\xB3t kipr\xC3\xB3"
-            "b\xC3\xA1lt, t\xC3\xB6"
-            "bbet, mint ah\xC3\xA1ny a sz\xC3\xB6vegben van (n = 4): v\xC3\xA9gtelen ciklus?"},
+            "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, pedig "
+            "csak n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?",
+            "A keres\xC3\xA9st meg\xC3\xA1ll\xC3\xADtottam: a Feladat m\xC3\xA1r 6 alkalommal "
+            "h\xC3\xADvta meg az Egyeziket, pedig csak n - m + 1 = 2 kezd\xC5\x91poz\xC3\xAD"
+            "ci\xC3\xB3 van: v\xC3\xA9gtelen ciklus? N\xC5\x91 az i?"},
         MessageCase{
             "EgyezikStopped",
             "A keresest megallitottam: az Egyezik az i = 40 kezdopozicion mar 20 karaktert "
@@ -294,12 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
             "i = 1: 4 \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s, egyezik; a k\xC3\xB3"
             "d egyez\xC5\x91nek veszi, pedig a b\xC3\xA1jtok k\xC3\xBCl\xC3\xB6nb\xC3\xB6znek: "
             "s[1] = 'A', p[0] = '\\''"},
-        MessageCase{
-            "PastTheTextLine",
-            "i = 2: 3 osszehasonlitas, elteres: s[4] = (kivul), p[2] = '\\xC3'; s[4] a szovegen "
-            "kivul",
-            "i = 2: 3 \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s, elt\xC3\xA9r\xC3\xA9s: s[4] = "
-            "(k\xC3\xADv\xC3\xBCl), p[2] = '\\xC3'; s[4] a sz\xC3\xB6vegen k\xC3\xADv\xC3\xBCl"},
+        MessageCase{"PastTheTextLine",
+                    "i = 2: 3 osszehasonlitas, elteres: s[4] = (a szovegen kivul), p[2] = '\\xC3'",
+                    "i = 2: 3 \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s, elt\xC3\xA9r\xC3\xA9s: s[4] = "
+                    "(a sz\xC3\xB6vegen k\xC3\xADv\xC3\xBCl), p[2] = '\\xC3'"},
         MessageCase{
             "LibraryInPosition",
             "i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), == vagy "
@@ -328,15 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
             "NoPositions", "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -1)",
             "Kezd\xC5\x91poz\xC3\xAD"
             "ci\xC3\xB3k: nincs, a sz\xC3\xB3 hosszabb a sz\xC3\xB6vegn\xC3\xA9l (n - m = -1)"},
-        MessageCase{"Marks", "Jelek: = egyezo, x eltero karakter",
-                    "Jelek: = egyez\xC5\x91, x elt\xC3\xA9r\xC5\x91 karakter"},
-        MessageCase{
-            "Bytes",
-            "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaper, \\xC3 egy bajt "
-            "hexaban",
-            "B\xC3\xA1jtok: \\t tabul\xC3\xA1tor, \\r CR, \\n LF, \\0 nulla, \\\\ visszaper, "
-            "\\xC3 egy b\xC3\xA1jt hex\xC3\xA1"
-            "ban"},
+        MessageCase{"Marks", "Jelek: = egyezo, x eltero bajt",
+                    "Jelek: = egyez\xC5\x91, x elt\xC3\xA9r\xC5\x91 b\xC3\xA1jt"},
+        MessageCase{"Bytes",
+                    "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, \\xC3 "
+                    "bajt hexaban",
+                    "B\xC3\xA1jtok: \\t tabul\xC3\xA1tor, \\r CR, \\n LF, \\0 nulla, \\\\ "
+                    "visszaperjel, \\xC3 b\xC3\xA1jt hex\xC3\xA1"
+                    "ban"},
+        MessageCase{"AnswerOnThePage", "benne van? (a szokereso mast is irhat)",
+                    "benne van? (a szokereso m\xC3\xA1st is \xC3\xADrhat)"},
         MessageCase{
             "AnswerHere", "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
             "V\xC3\xA1lasz itt: benne van (a szokereso m\xC3\xA1st is \xC3\xADrhat, l\xC3\xA1sd "
@@ -374,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]",
             "Haszn\xC3\xA1lat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | "
             "--help]"},
-        MessageCase{"OptionExplained", "-t, --tomor: kezdopoziciokent egyetlen sor.",
+        MessageCase{"OptionExplained", "-t, --tomor: kezdopozicionkent egyetlen sor.",
                     "-t, --tomor: kezd\xC5\x91poz\xC3\xAD"
                     "ci\xC3\xB3nk\xC3\xA9nt egyetlen sor."},
         MessageCase{"UnknownOption", "Ismeretlen kapcsolo: --kod (lepesenkent --help)",
@@ -390,49 +386,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "T\xC3\xBAl hossz\xC3\xBA sor\nK\xC3\xA9rem a keresett sz\xC3\xB3t:\n"}),
     teszt::CaseName());
 
-// "N-szor": the suffix follows the number read aloud, as the article does
-// (nevelo.h): its last word decides.
-struct CountCase {
-    const char* name;
-    const char* count;
-    const char* suffix;
-};
-
-class EkezetesCountTest : public testing::TestWithParam<CountCase> {};
-
-TEST_P(EkezetesCountTest, FollowsTheNumberReadAloud)
-{
-    const std::string count = GetParam().count;
-    EXPECT_EQ(Ekezetes("A konyvtar " + count + "-szor hasonlitott"),
-              "A k\xC3\xB6nyvt\xC3\xA1r " + count + "-" + GetParam().suffix +
-                  " hasonl\xC3\xADtott");
-}
-
-const char* const kSzer = "szer";
-const char* const kSzor = "szor";
-const char* const kSzorO = "sz\xC3\xB6r";
-
+// A suffix after a number: the console writes the one nevelo.h chose
+// without its accent, the page with it. What only looks like one stays.
 INSTANTIATE_TEST_SUITE_P(
-    Counts, EkezetesCountTest,
-    testing::Values(CountCase{"Nulla", "0", kSzor}, CountCase{"Egy", "1", kSzer},
-                    CountCase{"Ketto", "2", kSzer}, CountCase{"Harom", "3", kSzor},
-                    CountCase{"Negy", "4", kSzer}, CountCase{"Ot", "5", kSzorO},
-                    CountCase{"Hat", "6", kSzor}, CountCase{"Het", "7", kSzer},
-                    CountCase{"Nyolc", "8", kSzor}, CountCase{"Kilenc", "9", kSzer},
-                    CountCase{"Tiz", "10", kSzer}, CountCase{"Tizenot", "15", kSzorO},
-                    CountCase{"Husz", "20", kSzor}, CountCase{"Harminc", "30", kSzor},
-                    CountCase{"Negyven", "40", kSzer}, CountCase{"Otven", "50", kSzer},
-                    CountCase{"Hatvan", "60", kSzor}, CountCase{"Hetven", "70", kSzer},
-                    CountCase{"Nyolcvan", "80", kSzor}, CountCase{"Kilencven", "90", kSzer},
-                    CountCase{"Szaz", "100", kSzor}, CountCase{"Szazot", "105", kSzorO},
-                    CountCase{"Szaztiz", "110", kSzer}, CountCase{"Ketszaz", "200", kSzor},
-                    CountCase{"Ezer", "1000", kSzer}, CountCase{"Ezeregy", "1001", kSzer},
-                    CountCase{"Ezerszaz", "1100", kSzor}, CountCase{"Tizezer", "10000", kSzer},
-                    CountCase{"Szazezer", "100000", kSzer},
-                    CountCase{"Egymillio", "1000000", kSzor},
-                    CountCase{"Ketmilliard", "2000000000", kSzor},
-                    CountCase{"MilliardEzer", "1000001000", kSzer},
-                    CountCase{"Legnagyobb", "9223372036854775807", kSzer}),
+    Suffixes, EkezetesTest,
+    testing::Values(MessageCase{"OtoOnThePage", "a kod s[5]-ot olvasta",
+                                "a k\xC3\xB3"
+                                "d s[5]-\xC3\xB6t olvasta"},
+                    MessageCase{"HatotAsItIs", "a kod s[6]-ot olvasta",
+                                "a k\xC3\xB3"
+                                "d s[6]-ot olvasta"},
+                    MessageCase{"NullatAsItIs", "a kod p[0]-t olvasta",
+                                "a k\xC3\xB3"
+                                "d p[0]-t olvasta"},
+                    MessageCase{"OtszorOnThePage", "A konyvtar 5-szor hasonlitott",
+                                "A k\xC3\xB6nyvt\xC3\xA1r 5-sz\xC3\xB6r hasonl\xC3\xADtott"},
+                    MessageCase{"NegyszerAsItIs", "A konyvtar 4-szer hasonlitott",
+                                "A k\xC3\xB6nyvt\xC3\xA1r 4-szer hasonl\xC3\xADtott"},
+                    // Not what nevelo.h would choose for the number: no suffix of its.
+                    MessageCase{"OtherSuffix", "0-nak vettem, 6-ot", "0-nak vettem, 6-ot"},
+                    MessageCase{"WrongSuffixKept", "s[5]-t es 4-szor", "s[5]-t \xC3\xA9s 4-szor"}),
     teszt::CaseName());
 
 // The text of the string literal at src[k], "..." or R"(...)", its escapes
@@ -558,16 +531,17 @@ const std::set<std::string> kRightAsTheyAre = {
     "nincs", "nincsenek", "nulla", "nyilakkal", "nyisd", "oldalba", "oldalt", "olvas", "olvasott",
     "olvassa", "olvasta", "ott", "pedig", "program", "projektet", "rajta", "sor", "sora",
     "tartozik", "te", "teszi", "tudom", "ugyanaz", "ugyanazokat", "vagy", "van", "vannak", "veszi",
-    "vettem", "visszaper", "viszont", "zipben",
+    "vettem", "visszaperjel", "viszont", "zipben", "nemcsak", "alkalommal",
     // "meg" as a prefix (nyisd meg); "meg 3 kezdopozicio" is a phrase of Ekezetes's
     "meg",
-    // suffixes after a hyphen: t2.txt-ben, BOM-mal, 0-nak, C++-os; -szor follows its count
-    "ban", "ben", "kel", "mal", "nak", "os", "szor", "vel",
+    // suffixes after a hyphen: t2.txt-ben, BOM-mal, 0-nak, C++-os; those after a count or an
+    // index, s[5]-ot, 4-szer, are the ones nevelo.h chose
+    "ban", "ben", "et", "kel", "mal", "nak", "os", "ot", "szer", "szor", "vel",
     // the code's names, the programs' and files' names, options, formats
-    "ANSI", "BB", "BF", "BOM", "CMake", "CR", "EF", "Egyezik", "Egyezikkel", "FE", "FF", "Feladat",
-    "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare", "cpp", "data", "end", "exe",
-    "find", "help", "html", "lepesek", "lepesenkent", "main", "src", "std", "substr", "szokereso",
-    "tomor", "txt"};
+    "ANSI", "BB", "BF", "BOM", "CMake", "CR", "EF", "Egyezik", "Egyeziket", "Egyezikkel", "FE",
+    "FF", "Feladat", "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare", "cpp",
+    "data", "end", "exe", "find", "help", "html", "lepesek", "lepesenkent", "main", "src", "std",
+    "substr", "szokereso", "tomor", "txt"};
 
 // The words of a source's messages that the page would show as the console
 // does, with the message they are in, added to unknown; whether the

@@ -192,7 +192,7 @@ std::string Steps(const std::string& text, const std::string& word, bool compact
 const std::string kAaabHeader = "Szoveg (s): \"aaab\", n = 4\n"
                                 "Szo (p):    \"aab\", m = 3\n"
                                 "Kezdopoziciok: i = 0 .. n - m = 1\n"
-                                "Jelek: = egyezo, x eltero karakter\n"
+                                "Jelek: = egyezo, x eltero bajt\n"
                                 "\n";
 const std::string kAaabEnd =
     "benne van\n"
@@ -228,7 +228,7 @@ TEST(LepesekOutputTest, NoPositionForALongerWord)
               "Szoveg (s): \"aa\", n = 2\n"
               "Szo (p):    \"aaa\", m = 3\n"
               "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -1)\n"
-              "Jelek: = egyezo, x eltero karakter\n"
+              "Jelek: = egyezo, x eltero bajt\n"
               "\n"
               "Nincs benne\n"
               "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
@@ -240,8 +240,8 @@ TEST(LepesekOutputTest, EveryByteShownAsWhatItIs)
     // full stop: only the full stop shows as a dot, and every cell is as
     // wide as the widest, so the word stays under its place.
     const std::string steps = Steps("f\xC3\xA1\t\\.x", "\xC3\xA9");
-    EXPECT_NE(steps.find("Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaper, "
-                         "\\xC3 egy bajt hexaban\n"),
+    EXPECT_NE(steps.find("Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
+                         "\\xC3 bajt hexaban\n"),
               std::string::npos)
         << steps;
     EXPECT_NE(steps.find("i = 1: 2 osszehasonlitas, elteres: s[2] = '\\xA1', p[1] = '\\xA9'\n"

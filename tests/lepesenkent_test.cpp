@@ -117,7 +117,7 @@ const std::string kOnlyFirstWord =
 const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
 const std::string kHeader =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
-           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero karakter", ""});
+           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero bajt", ""});
 const std::string kHelp =
     Line("Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]");
 const std::string kNotFound =
@@ -305,7 +305,7 @@ TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
 
 const std::string kHeaderAaaa =
     Lines({"Szoveg (s): \"aaaa\", n = 4", "Szo (p):    \"aab\", m = 3",
-           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero karakter", ""});
+           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero bajt", ""});
 const std::vector<std::string> kPosition0 = {
     "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'", "  s: aaab", "  p: aab",
     "     ==x"};
@@ -326,10 +326,10 @@ const std::string kPosition2Extra =
     "Ez nem a tankonyvi kereses: az i = 2 kezdopoziciot is kiprobalja, pedig a tankonyvi kereses "
     "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
 const std::string kPastTheText =
-    "i = 2: 3 osszehasonlitas, elteres: s[4] = (kivul), p[2] = 'b'; s[4] a szovegen kivul";
+    "i = 2: 3 osszehasonlitas, elteres: s[4] = (a szovegen kivul), p[2] = 'b'";
 const std::string kFeladatStopped =
-    "A keresest megallitottam: a Feladat mar 6 kezdopoziciot kiprobalt, tobbet, mint ahany a "
-    "szovegben van (n = 4): vegtelen ciklus?";
+    "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, pedig csak "
+    "n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?";
 const std::string kEgyezikStopped = "A keresest megallitottam: az Egyezik az i = 40 kezdopozicion "
                                     "mar 20 karaktert olvasott, pedig a "
                                     "szo csak 3 karakter hosszu: vegtelen ciklus?";
@@ -365,7 +365,7 @@ std::string Header(const std::string& s, const std::string& p, int last)
     return Lines({"Szoveg (s): \"" + s + "\", n = " + std::to_string(s.size()),
                   "Szo (p):    \"" + p + "\", m = " + std::to_string(p.size()),
                   "Kezdopoziciok: i = 0 .. n - m = " + std::to_string(last),
-                  "Jelek: = egyezo, x eltero karakter", ""});
+                  "Jelek: = egyezo, x eltero bajt", ""});
 }
 
 // A learner's whole file (tests/tanulo/): the companion builds on it and
@@ -390,15 +390,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
                      "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
                      "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
-                     std::string(
-                         "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (kivul); p[3] "
-                         "a szon kivul"),
-                     std::string(
-                         "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (kivul); p[4] "
-                         "a szon kivul"),
-                     std::string(
-                         "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (kivul); p[5] "
-                         "a szon kivul"),
+                     "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (a szon kivul)",
+                     "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (a szon kivul)",
+                     "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (a szon kivul)",
                      "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
                      Counts(6, 6, 18), "",
                      "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion mashogy jar el.",
@@ -407,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "ennel a kodnal s[0] es p[1]."),
                      "A tankonyvi kereses valasza: benne van (az i = 5 kezdopozicion).", "",
                      std::string(
-                         "Nem definialt viselkedes: a kod p[4]-t olvasta (13. sor), a szon "
+                         "Nem definialt viselkedes: a kod p[4]-et olvasta (13. sor), a szon "
                          "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
                          "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
@@ -446,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "talal, ez a kod 16 utan egyezest talal."),
                    "A tankonyvi kereses valasza: benne van (az i = 9 kezdopozicion).", "",
                    std::string(
-                       "Nem definialt viselkedes: a kod s[17]-t olvasta (13. sor), a szovegen "
+                       "Nem definialt viselkedes: a kod s[17]-et olvasta (13. sor), a szovegen "
                        "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
                        "memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Vege, "-t"},
@@ -485,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "talal, ez a kod 0 utan elterest talal."),
                    "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
                    std::string(
-                       "A konyvtar 10-szor hasonlitott a kod helyett (substr (9. sor), == vagy != "
+                       "A konyvtar 10-szer hasonlitott a kod helyett (substr (9. sor), == vagy != "
                        "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
                        "tortennek, nem latszanak, es nincsenek a szamban.")}),
             "", 0, Resz::Vege, "-t"},
@@ -512,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
                        "valasz a Feladate, a lepesei nem latszanak."),
                    "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
-                   "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero karakter", "",
+                   "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero bajt", "",
                    "benne van",
                    std::string("Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak, "
                                "legfeljebb (n - m "
@@ -574,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(40, 'b') + "aab\naab\n",
                  Lines({"Szoveg (s): \"" + std::string(40, 'b') + "aab\", n = 43",
                         "Szo (p):    \"aab\", m = 3", "Kezdopoziciok: i = 0 .. n - m = 40",
-                        "Jelek: = egyezo, x eltero karakter", "",
+                        "Jelek: = egyezo, x eltero bajt", "",
                         "i = 0: 1 osszehasonlitas, elteres: s[0] = 'b', p[0] = 'a'"}),
                  Line(kEgyezikStopped), 1, Resz::Eleje},
         // The same slip as EgyezikStopsOneEarly, first met at a position

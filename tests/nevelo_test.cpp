@@ -1,4 +1,5 @@
-// The article before a number, against the number read aloud.
+// The article and the suffixes after a number, against the number read
+// aloud.
 #include "segito.h"
 #include "szavak/nevelo.h"
 
@@ -53,6 +54,76 @@ TEST(NeveloSorszamTest, ArticleAndOrdinal)
     EXPECT_EQ(NeveloSorszam(2), "a 2.");
     EXPECT_EQ(NeveloSorszam(5), "az 5.");
     EXPECT_EQ(NeveloSorszam(41), "a 41.");
+}
+
+// The object's suffix and the "how many times" suffix, both from the
+// number's last word read aloud: harom-at, ot-ot, hat-ot, ezr-et, millio-t.
+struct SuffixCase {
+    const char* name;
+    const char* number;
+    const char* object; // UTF-8: o umlaut as \xC3\xB6
+    const char* times;
+};
+
+class SuffixTest : public testing::TestWithParam<SuffixCase> {};
+
+TEST_P(SuffixTest, FollowsTheLastWordReadAloud)
+{
+    EXPECT_EQ(Targyrag(GetParam().number), GetParam().object) << GetParam().number;
+    EXPECT_EQ(Szorrag(GetParam().number), GetParam().times) << GetParam().number;
+}
+
+const char* const kOt = "\xC3\xB6t";
+const char* const kSzor = "sz\xC3\xB6r";
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SuffixTest,
+    testing::Values(
+        SuffixCase{"Nulla", "0", "t", "szor"}, SuffixCase{"Egy", "1", "et", "szer"},
+        SuffixCase{"Ketto", "2", "t", "szer"}, SuffixCase{"Harom", "3", "at", "szor"},
+        SuffixCase{"Negy", "4", "et", "szer"}, SuffixCase{"Ot", "5", kOt, kSzor},
+        SuffixCase{"Hat", "6", "ot", "szor"}, SuffixCase{"Het", "7", "et", "szer"},
+        SuffixCase{"Nyolc", "8", "at", "szor"}, SuffixCase{"Kilenc", "9", "et", "szer"},
+        SuffixCase{"Tiz", "10", "et", "szer"}, SuffixCase{"Tizenot", "15", kOt, kSzor},
+        SuffixCase{"Tizenhat", "16", "ot", "szor"}, SuffixCase{"Husz", "20", "at", "szor"},
+        SuffixCase{"Harminc", "30", "at", "szor"}, SuffixCase{"Negyven", "40", "et", "szer"},
+        SuffixCase{"Otven", "50", "et", "szer"}, SuffixCase{"Hatvan", "60", "at", "szor"},
+        SuffixCase{"Hetven", "70", "et", "szer"}, SuffixCase{"Nyolcvan", "80", "at", "szor"},
+        SuffixCase{"Kilencven", "90", "et", "szer"}, SuffixCase{"Szaz", "100", "at", "szor"},
+        SuffixCase{"Szazot", "105", kOt, kSzor}, SuffixCase{"Szaztiz", "110", "et", "szer"},
+        SuffixCase{"Ketszaz", "200", "at", "szor"}, SuffixCase{"Ezer", "1000", "et", "szer"},
+        SuffixCase{"Ezeregy", "1001", "et", "szer"}, SuffixCase{"Ezerszaz", "1100", "at", "szor"},
+        SuffixCase{"Tizezer", "10000", "et", "szer"},
+        SuffixCase{"Szazezer", "100000", "et", "szer"},
+        SuffixCase{"Egymillio", "1000000", "t", "szor"},
+        SuffixCase{"Ketmilliard", "2000000000", "ot", "szor"},
+        SuffixCase{"MilliardEzer", "1000001000", "et", "szer"},
+        SuffixCase{"Billio", "1000000000000", "t", "szor"},
+        SuffixCase{"Legnagyobb", "9223372036854775807", "et", "szer"},
+        SuffixCase{"MinuszOt", "-5", kOt, kSzor}, SuffixCase{"MinuszHusz", "-20", "at", "szor"}),
+    teszt::CaseName());
+
+TEST(SuffixTest, FromANumber)
+{
+    EXPECT_EQ(Targyrag(std::int64_t{5}), kOt);
+    EXPECT_EQ(Szorrag(std::int64_t{4}), "szer");
+    EXPECT_EQ(Targyrag(INT64_MIN), "at"); // its last word: nyolc
+}
+
+// The console's form: the accents dropped, every other byte kept.
+TEST(EkezetNelkulTest, DropsTheAccentsOnly)
+{
+    EXPECT_EQ(EkezetNelkul("\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91 "
+                           "t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p"),
+              "arvizturo tukorfurogep");
+    EXPECT_EQ(EkezetNelkul("\xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90 "
+                           "T\xC3\x9CK\xC3\x96RF\xC3\x9AR\xC3\x93G\xC3\x89P"),
+              "ARVIZTURO TUKORFUROGEP");
+    // Other letters past ASCII, a lone lead byte at the end, and the rest, as they are.
+    EXPECT_EQ(EkezetNelkul("\xC3\xA7"
+                           "a\xC5\x9F s[5]-\xC3"),
+              "\xC3\xA7"
+              "a\xC5\x9F s[5]-\xC3");
 }
 
 } // namespace

@@ -384,9 +384,13 @@ void Kezd(std::int64_t i, unsigned sor)
     ++r.hivasok;
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
+        const std::int64_t helyek = r.n - r.m + 1;
         throw Elszabadult{"a Feladat mar " + std::to_string(r.hivasok - 1) +
-                          " kezdopoziciot kiprobalt, tobbet, mint ahany a szovegben van (n = " +
-                          std::to_string(r.n) + "): vegtelen ciklus?"};
+                          " alkalommal hivta meg az Egyeziket, pedig " +
+                          (helyek > 0
+                               ? "csak n - m + 1 = " + std::to_string(helyek) + " kezdopozicio van"
+                               : std::string("a szo hosszabb a szovegnel")) +
+                          ": vegtelen ciklus? No az i?"};
     }
     Nyit(true, i, sor);
 }

@@ -1,5 +1,7 @@
 #include "ekezetes.h"
 
+#include "nevelo.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -72,6 +74,7 @@ constexpr std::array SZAVAK{
     "hi'va'sait",
     "hi'vhato'",
     "hi'vja",
+    "hi'vta",
     "hosszu'",
     "i'gy",
     "i'ra'si",
@@ -79,7 +82,6 @@ constexpr std::array SZAVAK{
     "i'rhat",
     "i'rhatsz",
     "i'rja",
-    "isme't",
     "ja'r",
     "jegyzetto:mb",
     "jelo:le'ssel",
@@ -99,6 +101,7 @@ constexpr std::array SZAVAK{
     "kezdo''pozi'cio'k",
     "kezdo''pozi'cio'kat",
     "kezdo''pozi'cio'n",
+    "kezdo''pozi'cio'nke'nt",
     "kezdo''pozi'cio'ra",
     "kezdo''pozi'cio't",
     "kifejeze'st",
@@ -107,7 +110,6 @@ constexpr std::array SZAVAK{
     "kile'pe'si",
     "kipro'ba'lja",
     "kipro'ba'lt",
-    "kipro'ba'ltat",
     "ki'vu:l",
     "ko'd",
     "ko'dban",
@@ -121,6 +123,7 @@ constexpr std::array SZAVAK{
     "ko:nyvta'r",
     "ko:nyvta'rban",
     "ko:vetni",
+    "ko:zo:ttu:k",
     "ku:lo:n",
     "ku:lo:nbo:znek",
     "la'sd",
@@ -139,6 +142,7 @@ constexpr std::array SZAVAK{
     "le'pe'sre",
     "le'pe'sro''l",
     "le'pkedj",
+    "levo''ket",
     "mappa'ba",
     "mappa'ban",
     "ma'r",
@@ -149,6 +153,7 @@ constexpr std::array SZAVAK{
     "ma'st",
     "mega'lli'tottam",
     "mega'llt",
+    "No''", // "No az i?": does i grow
     "megbi'zhato'",
     "megjegyze's",
     "megtala'lta",
@@ -201,6 +206,7 @@ constexpr std::array SZAVAK{
     "uta'n",
     "uta'na",
     "utolso'",
+    "utolso't",
     "va'lasz",
     "va'lasza",
     "va'laszolhat",
@@ -218,8 +224,7 @@ struct Javitas {
     const char* jelolt;
 };
 constexpr std::array JAVITASOK{
-    Javitas{"szokozes", "szo'ko:zo:s"},                    // a word with a blank in it
-    Javitas{"kezdopoziciokent", "kezdo''pozi'cio'nke'nt"}, // one line per position
+    Javitas{"szokozes", "szo'ko:zo:s"}, // a word with a blank in it
 };
 
 // Words read otherwise together than one by one; # stands for a number.
@@ -449,44 +454,32 @@ bool KodUtana(const string& t, size_t vege)
     return Egyik(c, "([/\\") || (Egyik(c, ".:") && tovabb);
 }
 
-// The suffix of "N-szor" as the number read aloud takes it: its last word
-// decides, egy (1-szer), harom (3-szor), or ezer (1000-szer), millio.
-string Szorzo(const string& szam)
+// The suffix after the number t[eleje, vege), "-szor" or the object's
+// "-t", in the page's form, added to ki with the number; its end, or npos
+// where what follows is no suffix that nevelo.h would choose for it. An
+// index's number takes it after its bracket: s[5]-ot.
+size_t Toldalekkal(const string& t, size_t eleje, size_t vege, string& ki)
 {
-    const char* const szer = "szer";
-    const char* const szor = "szor";
-    const char* const szor_o = "sz\xC3\xB6r";
-    // The lowest group of three digits that is not 000, and which it is.
-    size_t vege = szam.size();
-    size_t csoport = 0;
-    while (vege > 0) {
-        const size_t eleje = vege >= 3 ? vege - 3 : 0;
-        if (szam.find_first_not_of('0', eleje) < vege) {
-            break;
+    size_t z = vege;
+    if (z < t.size() && t[z] == ']') {
+        ++z;
+    }
+    if (z >= t.size() || t[z] != '-') {
+        return string::npos;
+    }
+    size_t rag_vege = z + 1;
+    while (rag_vege < t.size() && Szoban(t[rag_vege])) {
+        ++rag_vege;
+    }
+    const string szam = t.substr(eleje, vege - eleje);
+    const string rag = t.substr(z + 1, rag_vege - z - 1);
+    for (const string& oldal : {Szorrag(szam), Targyrag(szam)}) {
+        if (rag == EkezetNelkul(oldal)) {
+            ki += t.substr(eleje, z + 1 - eleje) + oldal;
+            return rag_vege;
         }
-        vege = eleje;
-        ++csoport;
     }
-    if (vege == 0) {
-        return szor; // nullaszor
-    }
-    if (csoport > 0) {
-        return csoport == 1 ? szer : szor; // ezerszer; millioszor, milliardszor
-    }
-    // egy, ketto, harom, negy, ot, hat, het, nyolc, kilenc
-    const std::array<const char*, 10> egyes{"",     szer, szer, szor, szer,
-                                            szor_o, szor, szer, szor, szer};
-    // tiz, husz, harminc, negyven, otven, hatvan, hetven, nyolcvan, kilencven
-    const std::array<const char*, 10> tizes{"",   szer, szor, szor, szer,
-                                            szer, szor, szer, szor, szer};
-    const auto jegy = [&szam](size_t k) { return static_cast<size_t>(szam[k] - '0'); };
-    if (jegy(vege - 1) != 0) {
-        return egyes.at(jegy(vege - 1));
-    }
-    if (vege >= 2 && jegy(vege - 2) != 0) {
-        return tizes.at(jegy(vege - 2));
-    }
-    return szor; // szaz
+    return string::npos;
 }
 
 // The words from t[eleje], where they are a phrase of the list: its end,
@@ -534,11 +527,9 @@ size_t Szo(const string& t, size_t eleje, size_t vege, string& ki)
     const Szotar& sz = Szotara();
     const string szo = t.substr(eleje, vege - eleje);
     if (szo.find_first_not_of("0123456789") == string::npos) {
-        const string toldalek = "-szor";
-        if (t.compare(vege, toldalek.size(), toldalek) == 0 &&
-            (vege + toldalek.size() == t.size() || !Szoban(t[vege + toldalek.size()]))) {
-            ki += szo + "-" + Szorzo(szo);
-            return vege + toldalek.size();
+        const size_t rag = Toldalekkal(t, eleje, vege, ki);
+        if (rag != string::npos) {
+            return rag;
         }
         ki += szo;
         return vege;

@@ -9,8 +9,9 @@
 
 // uzenet with its Hungarian words accented, in UTF-8. Only whole words
 // change; what it quotes ("szo", 'a'), code (s[1], c_str, src/main.cpp,
-// --tomor), numbers and the program's own names stay as they are. A count
-// before "-szor" gets the suffix it takes read aloud: 10-szer, 6-szor.
+// --tomor), numbers and the program's own names stay as they are. A suffix
+// after a number, as nevelo.h chose it, gets its accent: after a five,
+// s[5]-ot and 5-szor take an o with two dots, after a six they do not.
 std::string Ekezetes(const std::string& uzenet);
 
 #endif

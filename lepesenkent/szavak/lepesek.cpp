@@ -100,6 +100,17 @@ bool Tankonyvi(const Lepes& l, int64_t i, const string& s, const string& p)
     return l.s != NINCS && l.p != NINCS && l.s == i + l.p && Benne(l.s, s) && Benne(l.p, p);
 }
 
+// The step a position ended on with a difference, or null where it ended
+// otherwise: a match, a stop, or nothing compared.
+const Lepes* Elteres(const Pozicio& poz)
+{
+    if (poz.megallitva || poz.eredmeny || poz.lepesek.empty()) {
+        return nullptr;
+    }
+    const Lepes& l = poz.lepesek.back();
+    return l.s == NINCS || l.p == NINCS || l.egyenlo ? nullptr : &l;
+}
+
 // How a position ended: a match, the difference it stopped at, or neither.
 string Vege(const Pozicio& poz, const string& s, const string& p)
 {
@@ -109,16 +120,14 @@ string Vege(const Pozicio& poz, const string& s, const string& p)
     if (poz.eredmeny) {
         return "egyezik";
     }
-    if (poz.lepesek.empty()) {
+    const Lepes* const l = Elteres(poz);
+    if (l == nullptr) {
         return "nem egyezik";
     }
-    const Lepes& l = poz.lepesek.back();
-    if (l.s == NINCS || l.p == NINCS || l.egyenlo) {
-        return "nem egyezik";
-    }
-    return "elteres: s[" + std::to_string(l.s) +
-           "] = " + (Benne(l.s, s) ? Karakter(Bajt(s, l.s)) : "(kivul)") + ", p[" +
-           std::to_string(l.p) + "] = " + (Benne(l.p, p) ? Karakter(Bajt(p, l.p)) : "(kivul)");
+    return "elteres: s[" + std::to_string(l->s) +
+           "] = " + (Benne(l->s, s) ? Karakter(Bajt(s, l->s)) : "(a szovegen kivul)") + ", p[" +
+           std::to_string(l->p) +
+           "] = " + (Benne(l->p, p) ? Karakter(Bajt(p, l->p)) : "(a szon kivul)");
 }
 
 // Where the code's answer at a position and the bytes it compared there
@@ -190,7 +199,8 @@ string Fejlec(const Pozicio& poz, const string& s, const string& p)
         return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
     };
     const auto lepes = std::find_if(poz.lepesek.begin(), poz.lepesek.end(), kivul);
-    if (lepes != poz.lepesek.end()) {
+    // The difference it ended on already says which side lay outside.
+    if (lepes != poz.lepesek.end() && &*lepes != Elteres(poz)) {
         const bool szoveg = lepes->s != NINCS && !Benne(lepes->s, s);
         ki += string("; ") + (szoveg ? "s[" : "p[") + std::to_string(szoveg ? lepes->s : lepes->p) +
               "] a " + (szoveg ? "szovegen" : "szon") + " kivul";
@@ -381,11 +391,11 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
     } else {
         ki << "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = " << n - m << ")\n";
     }
-    ki << "Jelek: = egyezo, x eltero karakter\n";
+    ki << "Jelek: = egyezo, x eltero bajt\n";
     const int64_t w = Szelesseg(s, p, nyom);
     if (w > 1) {
-        ki << "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaper, "
-              "\\xC3 egy bajt hexaban\n";
+        ki << "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
+              "\\xC3 bajt hexaban\n";
     }
     ki << '\n';
 
@@ -444,8 +454,8 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
                                : k.honnan == Honnan::Szo  ? "a szon"
                                                           : "a szovegen";
         ki += string("Nem definialt viselkedes: a kod ") + nev + "[" + std::to_string(k.index) +
-              "]-t olvasta (" + Sor(k.sor) + "), " + mi + " kivul (hossza " +
-              std::to_string(k.hossz) +
+              "]-" + EkezetNelkul(Targyrag(k.index)) + " olvasta (" + Sor(k.sor) + "), " + mi +
+              " kivul (hossza " + std::to_string(k.hossz) +
               "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, igy mast "
               "is valaszolhat, vagy le is allhat.\n";
     }
@@ -461,13 +471,14 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
                 }
             }
         }
-        ki += "A konyvtar " + std::to_string(nyom.konyvtari) + "-szor hasonlitott a kod helyett (" +
+        ki += "A konyvtar " + std::to_string(nyom.konyvtari) + "-" +
+              EkezetNelkul(Szorrag(nyom.konyvtari)) + " hasonlitott a kod helyett (" +
               Konyvtari(hol) +
               "): ezek karakterenkenti osszehasonlitasai a konyvtarban tortennek, nem latszanak, "
               "es nincsenek a szamban.\n";
     }
     if (!nyom.lathatatlan.empty()) {
-        ki += "A kod nem csak s[...]-vel es p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
+        ki += "A kod nemcsak s[...]-vel es p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
               "): ezeket az olvasasokat nem latom.\n";
     }
     if (nyom.kivul > 0) {

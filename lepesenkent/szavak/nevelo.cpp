@@ -1,5 +1,8 @@
 #include "nevelo.h"
 
+#include <array>
+#include <cstddef>
+
 const char* Nevelo(std::int64_t szam)
 {
     if (szam <= 0) {
@@ -21,4 +24,119 @@ const char* Nevelo(std::int64_t szam)
 std::string NeveloSorszam(std::int64_t szam)
 {
     return std::string(Nevelo(szam)) + " " + std::to_string(szam) + ".";
+}
+
+namespace {
+
+struct Ragok {
+    const char* targy;
+    const char* szor;
+};
+
+const char* const OT = "\xC3\xB6t";     // ot, with o umlaut
+const char* const SZOR = "sz\xC3\xB6r"; // szor, with o umlaut
+
+// The suffixes of the number's last word read aloud. A number ends in its
+// ones (harom), else its tens (harminc), else szaz, else the name of its
+// lowest group of three that is not 000 (ezer, millio, milliard...).
+Ragok Utolso(const std::string& szamjegyek)
+{
+    // egy, ketto, harom, negy, ot, hat, het, nyolc, kilenc
+    const std::array<Ragok, 10> egyes{
+        Ragok{"t", "szor"}, {"et", "szer"}, {"t", "szer"},  {"at", "szor"}, {"et", "szer"},
+        {OT, SZOR},         {"ot", "szor"}, {"et", "szer"}, {"at", "szor"}, {"et", "szer"}};
+    // tiz, husz, harminc, negyven, otven, hatvan, hetven, nyolcvan, kilencven
+    const std::array<Ragok, 10> tizes{
+        Ragok{"", ""},  {"et", "szer"}, {"at", "szor"}, {"at", "szor"}, {"et", "szer"},
+        {"et", "szer"}, {"at", "szor"}, {"et", "szer"}, {"at", "szor"}, {"et", "szer"}};
+    const std::size_t eleje = szamjegyek.compare(0, 1, "-") == 0 ? 1 : 0;
+    std::size_t vege = szamjegyek.size();
+    std::size_t csoport = 0;
+    while (vege > eleje) {
+        const std::size_t tol = vege >= eleje + 3 ? vege - 3 : eleje;
+        if (szamjegyek.find_first_not_of('0', tol) < vege) {
+            break;
+        }
+        vege = tol;
+        ++csoport;
+    }
+    if (vege == eleje) {
+        return egyes[0]; // nulla: nullat, nullaszor
+    }
+    if (csoport == 1) {
+        return Ragok{"et", "szer"}; // ezret, ezerszer
+    }
+    if (csoport > 1) {
+        // millio, milliard, billio, billiard...: -t after -io, -ot after -iard
+        return csoport % 2 == 0 ? Ragok{"t", "szor"} : Ragok{"ot", "szor"};
+    }
+    const auto jegy = [&szamjegyek](std::size_t k) {
+        return static_cast<std::size_t>(szamjegyek[k] - '0');
+    };
+    if (jegy(vege - 1) != 0) {
+        return egyes.at(jegy(vege - 1));
+    }
+    if (vege >= eleje + 2 && jegy(vege - 2) != 0) {
+        return tizes.at(jegy(vege - 2));
+    }
+    return Ragok{"at", "szor"}; // szazat, szazszor
+}
+
+} // namespace
+
+std::string Targyrag(const std::string& szamjegyek)
+{
+    return Utolso(szamjegyek).targy;
+}
+
+std::string Szorrag(const std::string& szamjegyek)
+{
+    return Utolso(szamjegyek).szor;
+}
+
+std::string Targyrag(std::int64_t szam)
+{
+    return Targyrag(std::to_string(szam));
+}
+
+std::string Szorrag(std::int64_t szam)
+{
+    return Szorrag(std::to_string(szam));
+}
+
+std::string EkezetNelkul(const std::string& utf8)
+{
+    // The second byte of each accented Hungarian letter after its first
+    // (C3 or C5), and the letter without the accent.
+    struct Betu {
+        unsigned char elso;
+        unsigned char masodik;
+        char alap;
+    };
+    static const std::array<Betu, 18> BETUK{
+        Betu{0xC3, 0xA1, 'a'}, {0xC3, 0x81, 'A'}, {0xC3, 0xA9, 'e'}, {0xC3, 0x89, 'E'},
+        {0xC3, 0xAD, 'i'},     {0xC3, 0x8D, 'I'}, {0xC3, 0xB3, 'o'}, {0xC3, 0x93, 'O'},
+        {0xC3, 0xB6, 'o'},     {0xC3, 0x96, 'O'}, {0xC5, 0x91, 'o'}, {0xC5, 0x90, 'O'},
+        {0xC3, 0xBA, 'u'},     {0xC3, 0x9A, 'U'}, {0xC3, 0xBC, 'u'}, {0xC3, 0x9C, 'U'},
+        {0xC5, 0xB1, 'u'},     {0xC5, 0xB0, 'U'}};
+    std::string ki;
+    ki.reserve(utf8.size());
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        bool volt = false;
+        if (k + 1 < utf8.size()) {
+            for (const Betu& b : BETUK) {
+                if (static_cast<unsigned char>(utf8[k]) == b.elso &&
+                    static_cast<unsigned char>(utf8[k + 1]) == b.masodik) {
+                    ki += b.alap;
+                    ++k;
+                    volt = true;
+                    break;
+                }
+            }
+        }
+        if (!volt) {
+            ki += utf8[k];
+        }
+    }
+    return ki;
 }
