@@ -240,10 +240,11 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     }
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
-    // After a read outside a string the answer is the companion's only.
-    const string valasz = nyom.nem_definialt ? string("Valasz itt: ") + Valasz(nyom.l) +
-                                                   " (a szokereso mast is irhat)"
-                                             : string(Valasz(nyom.l));
+    // After a read outside a string the answer is the companion's only: it
+    // stands beside "A program valasza:" on the page, so it says no more.
+    const string valasz = nyom.nem_definialt
+                              ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
+                              : string(Valasz(nyom.l));
     string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
