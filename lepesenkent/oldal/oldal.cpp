@@ -240,9 +240,10 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     }
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
-    // After a read outside a string the answer is the companion's only.
+    // After a read outside a string the answer is the companion's only: it
+    // stands beside "A program valasza:" on the page, so it says no more.
     const string valasz = nyom.nem_definialt
-                              ? string(Valasz(nyom.l)) + "? (a szokereso mast is irhat)"
+                              ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
                               : string(Valasz(nyom.l));
     string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
