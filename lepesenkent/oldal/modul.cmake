@@ -4,7 +4,13 @@
 # a C++ array of string literals that the companion writes into each page.
 #
 #   cmake -DKI=.../modul.cpp [-DEMXX=em++ -DFORRASOK=a.cpp|b.cpp
-#         -DINCLUDES=dir|dir -DMUNKA=dir] -P lepesenkent/oldal/modul.cmake
+#         [-DOBJEKTUMOK=a.o|b.o] -DINCLUDES=dir|dir -DMUNKA=dir]
+#         -P lepesenkent/oldal/modul.cmake
+#
+# FORRASOK are compiled here; OBJEKTUMOK, compiled by em++ before (the
+# recorder and the page, which an edit of the program leaves alone), are
+# linked with them, an empty OLDAL_MODUL among them. Without OBJEKTUMOK the
+# empty OLDAL_MODUL is made here.
 #
 # Without EMXX the array is empty, and the page replays the data it holds.
 # So it is where em++ cannot build a learner's code that the build's own
@@ -34,12 +40,18 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         endif()
     endforeach()
     file(MAKE_DIRECTORY "${MUNKA}")
-    # The module itself has no module to write into pages.
-    set(ures "")
-    literalok(OLDAL_MODUL "${nincs}" ures)
-    file(WRITE "${MUNKA}/modul_nelkul.cpp" "${ures}")
     string(REPLACE "|" ";" forrasok "${FORRASOK}")
     string(REPLACE "|" ";" mappak "${INCLUDES}")
+    set(objektumok "")
+    if(DEFINED OBJEKTUMOK)
+        string(REPLACE "|" ";" objektumok "${OBJEKTUMOK}")
+    else()
+        # The module itself has no module to write into pages.
+        set(ures "")
+        literalok(OLDAL_MODUL "${nincs}" ures)
+        file(WRITE "${MUNKA}/modul_nelkul.cpp" "${ures}")
+        list(APPEND forrasok "${MUNKA}/modul_nelkul.cpp")
+    endif()
     set(jelzok -O2 -std=c++17 -fexceptions -w -Dmain=kovetett_main)
     foreach(mappa IN LISTS mappak)
         list(APPEND jelzok "-I${mappa}")
@@ -48,26 +60,43 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     # for the tools); the page hands it bytes and reads back the data. It
     # compiles the wasm it carries at once: the asynchronous way would first
     # try to fetch it, a request the page's policy refuses.
-    list(APPEND jelzok -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1
-        -sENVIRONMENT=web,worker,node
+    # The sources are compiled with -O2, but linked with -O1: -O2 there runs
+    # Binaryen's optimizer over the whole module again, about 6 s of CPU on
+    # each edit of the program for a module a fifth smaller, and no faster
+    # (the objects are optimized already).
+    set(kapcsolas -O1 -fexceptions -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0
+        -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker,node
         -sMODULARIZE=1 -sEXPORT_NAME=SzokeresoModul
         -sEXPORTED_FUNCTIONS=_lepesenkent_kovet,_malloc,_free
         -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
-    set(kornyezet "")
-    foreach(proba RANGE 1)
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-                "${EMXX}" ${jelzok} ${forrasok} "${MUNKA}/modul_nelkul.cpp" -o "${MUNKA}/modul.js"
-            RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
-        if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
-            break()
-        endif()
-        find_path(ACORN_MAPPA acorn/package.json
-            HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
-        if(NOT ACORN_MAPPA)
-            break()
-        endif()
-        set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+    # Only the sources given are compiled here, each into MUNKA; the
+    # objects given were compiled once, by the build.
+    set(sajat "")
+    foreach(forras IN LISTS forrasok)
+        get_filename_component(nev "${forras}" NAME_WE)
+        list(APPEND sajat "${MUNKA}/${nev}.o")
     endforeach()
+    file(REMOVE ${sajat})
+    execute_process(COMMAND "${EMXX}" ${jelzok} -c ${forrasok}
+        WORKING_DIRECTORY "${MUNKA}"
+        RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+    set(kornyezet "")
+    if(eredmeny EQUAL 0)
+        foreach(proba RANGE 1)
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
+                    "${EMXX}" ${kapcsolas} ${sajat} ${objektumok} -o "${MUNKA}/modul.js"
+                RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+            if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
+                break()
+            endif()
+            find_path(ACORN_MAPPA acorn/package.json
+                HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+            if(NOT ACORN_MAPPA)
+                break()
+            endif()
+            set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+        endforeach()
+    endif()
     file(REMOVE "${MUNKA}/modul.js.kesz")
     if(NOT eredmeny EQUAL 0)
         string(SUBSTRING "${uzenet}" 0 2000 uzenet)

@@ -1,7 +1,6 @@
 # Makes what the companion lepesenkent is built from, out of src/main.cpp:
 #
-#   cmake -DFORRAS=src/main.cpp -DOLDAL=lepesenkent/oldal/lepesek.html
-#         -DMASOLAT=.../main.cpp -DBEAGYAZOTT=.../beagyazott.cpp
+#   cmake -DFORRAS=src/main.cpp -DMASOLAT=.../main.cpp -DBEAGYAZOTT=.../beagyazott.cpp
 #         [-DMIT=text -DMIRE=text]
 #         [-DCXX=compiler -DFAJTA=GNU|MSVC -DSTD=flag -DCXX_FLAGS=flags
 #          -DINCLUDES=dir|dir] -P lepesenkent/rogzites/masolat.cmake
@@ -21,14 +20,14 @@
 #   with the compiler's syntax check; the first that compiles is written.
 #   Last comes the plain code, untraced, so whatever compiles alone builds.
 # - BEAGYAZOTT: a C++ source holding the main source as built (shown on the
-#   page) and the page's template, as arrays of string literals. Every byte
-#   is written as an escape, so no compiler's source encoding can change it,
-#   and each literal stays far below MSVC's limit for one.
+#   page) and the path of the file it came from, as arrays of string
+#   literals (cmake/literalok.cmake), so no compiler's source encoding can
+#   change a byte.
 # - MIT and MIRE: one replacement in the main source first, which the tests
 #   use to build the companion on a learner's slip.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(valtozo FORRAS OLDAL MASOLAT BEAGYAZOTT)
+foreach(valtozo FORRAS MASOLAT BEAGYAZOTT)
     if(NOT DEFINED ${valtozo})
         message(FATAL_ERROR "masolat.cmake: ${valtozo} is not given")
     endif()
@@ -150,22 +149,19 @@ file(REMOVE "${MASOLAT}.tmp")
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/literalok.cmake")
 
-# The companion puts its data and the search's module where the template
-# says, once each.
-file(READ "${OLDAL}" sablon)
-foreach(hely IN ITEMS @ADATOK@ @MODUL@)
-    string(REGEX MATCHALL "${hely}" helyek "${sablon}")
-    list(LENGTH helyek helyek)
-    if(NOT helyek EQUAL 1)
-        message(FATAL_ERROR "masolat.cmake: ${OLDAL} must hold ${hely} exactly once")
-    endif()
-endforeach()
-
+# The source as built, for the page; and which file it was, where the copy
+# is that file as it stands, so that the companion can tell when the file
+# has changed since (a build that failed, or none yet).
 file(WRITE "${BEAGYAZOTT}.forras" "${kod}")
-set(cpp "// Made by lepesenkent/rogzites/masolat.cmake from src/main.cpp and the page's template.\n\n")
+set(utja "")
+if(NOT DEFINED MIT)
+    get_filename_component(utja "${FORRAS}" ABSOLUTE)
+endif()
+file(WRITE "${BEAGYAZOTT}.utja" "${utja}")
+set(cpp "// Made by lepesenkent/rogzites/masolat.cmake from src/main.cpp.\n\n")
 literalok(FORRAS_SZOVEGE "${BEAGYAZOTT}.forras" cpp)
-literalok(OLDAL_SABLON "${OLDAL}" cpp)
-file(REMOVE "${BEAGYAZOTT}.forras")
+literalok(FORRAS_UTJA "${BEAGYAZOTT}.utja" cpp)
+file(REMOVE "${BEAGYAZOTT}.forras" "${BEAGYAZOTT}.utja")
 file(WRITE "${BEAGYAZOTT}.tmp" "${cpp}")
 file(COPY_FILE "${BEAGYAZOTT}.tmp" "${BEAGYAZOTT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${BEAGYAZOTT}.tmp")
