@@ -56,6 +56,7 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     foreach(mappa IN LISTS mappak)
         list(APPEND jelzok "-I${mappa}")
     endforeach()
+    set(elofeldolgozo ${jelzok} -E -P)
     # One script, wasm inside, that runs in a page's worker (and under node,
     # for the tools); the page hands it bytes and reads back the data. It
     # compiles the wasm it carries at once: the asynchronous way would first
@@ -69,33 +70,81 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         -sMODULARIZE=1 -sEXPORT_NAME=SzokeresoModul
         -sEXPORTED_FUNCTIONS=_lepesenkent_kovet,_malloc,_free
         -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
-    # Only the sources given are compiled here, each into MUNKA; the
-    # objects given were compiled once, by the build.
-    set(sajat "")
-    foreach(forras IN LISTS forrasok)
-        get_filename_component(nev "${forras}" NAME_WE)
-        list(APPEND sajat "${MUNKA}/${nev}.o")
-    endforeach()
-    file(REMOVE ${sajat})
-    execute_process(COMMAND "${EMXX}" ${jelzok} -c ${forrasok}
-        WORKING_DIRECTORY "${MUNKA}"
-        RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
-    set(kornyezet "")
-    if(eredmeny EQUAL 0)
-        foreach(proba RANGE 1)
-            execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-                    "${EMXX}" ${kapcsolas} ${sajat} ${objektumok} -o "${MUNKA}/modul.js"
-                RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
-            if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
-                break()
-            endif()
-            find_path(ACORN_MAPPA acorn/package.json
-                HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
-            if(NOT ACORN_MAPPA)
-                break()
-            endif()
-            set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+    # The same code, objects and flags make the same module, whichever build
+    # folder asks: it is kept by the hash of what em++ reads (the sources
+    # preprocessed, the objects' bytes), so CI's builds and a rebuild after a
+    # clean make it once. SZOKERESO_MODUL_TAR names the place; empty: no keeping.
+    set(tar "")
+    if(DEFINED ENV{SZOKERESO_MODUL_TAR})
+        set(tar "$ENV{SZOKERESO_MODUL_TAR}")
+    elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+        set(tar "$ENV{XDG_CACHE_HOME}/szokereso/modul")
+    elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+        set(tar "$ENV{HOME}/.cache/szokereso/modul")
+    endif()
+    set(kulcs "")
+    if(NOT tar STREQUAL "")
+        execute_process(COMMAND "${EMXX}" ${elofeldolgozo} ${forrasok}
+            RESULT_VARIABLE e1 OUTPUT_VARIABLE kod ERROR_QUIET)
+        execute_process(COMMAND "${EMXX}" --version
+            RESULT_VARIABLE e2 OUTPUT_VARIABLE verzio ERROR_QUIET)
+        if(e1 EQUAL 0 AND e2 EQUAL 0 AND NOT kod STREQUAL "")
+            set(objektumok_hash "")
+            foreach(objektum IN LISTS objektumok)
+                file(SHA256 "${objektum}" h)
+                string(APPEND objektumok_hash "${h}|")
+            endforeach()
+            string(SHA256 kulcs "${verzio}|${jelzok}|${kapcsolas}|${objektumok_hash}|${kod}")
+            set(kulcs "${tar}/${kulcs}.js")
+        endif()
+    endif()
+    set(eredmeny 1)
+    if(NOT kulcs STREQUAL "" AND EXISTS "${kulcs}")
+        file(COPY_FILE "${kulcs}" "${MUNKA}/modul.js" RESULT masolas)
+        if(masolas STREQUAL "0")
+            set(eredmeny 0)
+        endif()
+    endif()
+    if(NOT eredmeny EQUAL 0)
+        # Only the sources given are compiled here, each into MUNKA; the
+        # objects given were compiled once, by the build.
+        set(sajat "")
+        foreach(forras IN LISTS forrasok)
+            get_filename_component(nev "${forras}" NAME_WE)
+            list(APPEND sajat "${MUNKA}/${nev}.o")
         endforeach()
+        file(REMOVE ${sajat})
+        execute_process(COMMAND "${EMXX}" ${jelzok} -c ${forrasok}
+            WORKING_DIRECTORY "${MUNKA}"
+            RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+        set(kornyezet "")
+        if(eredmeny EQUAL 0)
+            foreach(proba RANGE 1)
+                execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
+                        "${EMXX}" ${kapcsolas} ${sajat} ${objektumok} -o "${MUNKA}/modul.js"
+                    RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+                if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
+                    break()
+                endif()
+                find_path(ACORN_MAPPA acorn/package.json
+                    HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+                if(NOT ACORN_MAPPA)
+                    break()
+                endif()
+                set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+            endforeach()
+        endif()
+    endif()
+    if(eredmeny EQUAL 0 AND NOT kulcs STREQUAL "" AND NOT EXISTS "${kulcs}")
+        # Written under another name, then renamed: a build beside this one
+        # reads a whole module or none.
+        string(RANDOM LENGTH 12 ideiglenes)
+        file(MAKE_DIRECTORY "${tar}")
+        file(COPY_FILE "${MUNKA}/modul.js" "${kulcs}.${ideiglenes}" RESULT masolas)
+        if(masolas STREQUAL "0")
+            file(RENAME "${kulcs}.${ideiglenes}" "${kulcs}" RESULT masolas)
+        endif()
+        file(REMOVE "${kulcs}.${ideiglenes}")
     endif()
     file(REMOVE "${MUNKA}/modul.js.kesz")
     if(NOT eredmeny EQUAL 0)

@@ -4,7 +4,7 @@
 //
 //   node tests/bongeszo/gepelt.test.mjs --companion PATH/lepesenkent --examples PATH/examples --work DIR
 //        [--botlas PATH/lepesenkent_s_i] [--vegtelen PATH/lepesenkent_helyben]
-//        [--mag SEED] [--chromium PATH] [--csak NAME]
+//        [--mag SEED] [--chromium PATH] [--csak NAME] [--szelet K/N]
 //
 // One page, opened once, takes every case in turn: each case of
 // examples/README.md (lines 1 and 2 of its t2.txt, where a text field can
@@ -26,7 +26,9 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { bongeszoIndit, bongeszoKeres, kapcsolok, puppeteerBetolt } from './oldal.mjs';
+import {
+  bongeszoIndit, bongeszoKeres, kapcsolok, puppeteerBetolt, szeletben,
+} from './oldal.mjs';
 import {
   ALLAPOT, Hiba, MAGASSAG, SZELESSEG, bajtolvaso, elvart, eloreEllenoriz, hiba, lepteto,
   nyomkovetesbol, t2Sorai,
@@ -38,7 +40,7 @@ const VARAKOZAS = 20000;                  // a run's answer, well before the pag
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'botlas', 'vegtelen', 'mag', 'chromium', 'csak']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'botlas', 'vegtelen', 'mag', 'chromium', 'csak', 'szelet']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
@@ -469,6 +471,7 @@ if (k.vegtelen) {
 let jo = 0, rossz = 0;
 for (const e of esetek) {
   if (k.csak && !e.nev.includes(k.csak)) { continue; }
+  if (!szeletben(k.szelet, esetek.indexOf(e))) { continue; }
   const kezd = Date.now();
   try {
     await e.futtat();

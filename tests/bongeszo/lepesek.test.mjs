@@ -2,7 +2,7 @@
 // Chromium and stepped through with the keys.
 //
 //   node tests/bongeszo/lepesek.test.mjs --companion PATH/lepesenkent --examples PATH/examples --work DIR
-//        [--sablon lepesenkent/lepesek.html --minta tests/bongeszo/minta]
+//        [--sablon lepesenkent/lepesek.html --minta tests/bongeszo/minta] [--szelet K/N]
 //        [--chromium PATH | --firefox PATH] [--csak NAME]
 //
 // For each case of examples/README.md the companion's text trace, run in that
@@ -10,7 +10,8 @@
 // a copy of the folder under --work. With --sablon and --minta (either mode
 // or both), each sample JSON is put into the template as the companion does,
 // and the sample's own record is what the page must show. --csak NAME runs
-// the cases whose name contains NAME. The browser is the Chromium named, or
+// the cases whose name contains NAME; --szelet K/N the K-th of N parts of
+// them (tests/bongeszo/oldal.mjs). The browser is the Chromium named, or
 // the first on PATH; with --firefox, that Firefox instead.
 //
 // What this test reads of the page: tests/bongeszo/osszevetes.mjs.
@@ -25,7 +26,7 @@ import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, w
 import { basename, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, puppeteerBetolt, sablonbol,
+  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, puppeteerBetolt, sablonbol, szeletben,
 } from './oldal.mjs';
 import {
   ALLAPOT, Hiba, MAGASSAG, SZELESSEG, bajtolvaso, elvart, eloreEllenoriz, hex2, hiba, lepteto,
@@ -36,7 +37,7 @@ const LEGNAGYOBB_OLDAL = 1024 * 1024;         // the template plus the companion
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'chromium', 'firefox', 'sablon', 'minta', 'csak']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'chromium', 'firefox', 'sablon', 'minta', 'csak', 'szelet']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
@@ -250,6 +251,7 @@ if (k.sablon && k.minta) {
 let jo = 0, rossz = 0;
 for (const e of esetek) {
   if (k.csak && !e.nev.includes(k.csak)) { continue; }
+  if (!szeletben(k.szelet, esetek.indexOf(e))) { continue; }
   try {
     await e.futtat();
     jo += 1;

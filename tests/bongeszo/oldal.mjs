@@ -95,3 +95,13 @@ export function sablonbol(sablon, adatok) {
 export function jsonOlvas(ut) {
   return JSON.parse(readFileSync(ut, 'utf8'));
 }
+
+// --szelet K/N: whether case number i (from 0) is in part K of N, the cases
+// dealt out in turn; so CTest runs the parts side by side, each its own
+// browser. No --szelet: every case.
+export function szeletben(szelet, i) {
+  if (szelet === undefined) { return true; }
+  const m = /^(\d+)\/(\d+)$/.exec(szelet);
+  if (!m || Number(m[1]) < 1 || Number(m[1]) > Number(m[2])) { throw new Error(`--szelet ${szelet}: not K/N with 1 <= K <= N`); }
+  return i % Number(m[2]) === Number(m[1]) - 1;
+}
