@@ -4,7 +4,7 @@
 //
 //   node tests/bongeszo/gepelt.test.mjs --companion PATH/lepesenkent --examples PATH/examples --work DIR
 //        [--botlas PATH/lepesenkent_s_i] [--vegtelen PATH/lepesenkent_helyben]
-//        [--mag SEED] [--chromium PATH] [--csak NAME] [--szelet K/N]
+//        [--allapot PATH/lepesenkent_allapot] [--mag SEED] [--chromium PATH] [--csak NAME] [--szelet K/N]
 //
 // One page, opened once, takes every case in turn: each case of
 // examples/README.md (lines 1 and 2 of its t2.txt, where a text field can
@@ -14,7 +14,8 @@
 // the page must show (tests/bongeszo/osszevetes.mjs), and its own page, walked
 // step by step, must show the very same. --botlas: a companion built on a
 // learner's slip, its page run the same way; --vegtelen: one whose Feladat
-// never moves on, which the page must stop and say so. No request may leave
+// never moves on, which the page must stop and say so; --allapot: one whose
+// search keeps a count across calls, searched twice in a row. No request may leave
 // the page but for itself and its worker's blob:, and nothing may go to the
 // console as an error.
 //
@@ -40,7 +41,7 @@ const VARAKOZAS = 20000;                  // a run's answer, well before the pag
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'botlas', 'vegtelen', 'mag', 'chromium', 'csak', 'szelet']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'work', 'botlas', 'vegtelen', 'allapot', 'mag', 'chromium', 'csak', 'szelet']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
@@ -48,6 +49,7 @@ try {
 if (!k.work || !k.companion || !k.examples || (k.mag !== undefined && !/^\d+$/.test(k.mag))) {
   console.error('usage: node gepelt.test.mjs --companion LEPESENKENT --examples EXAMPLES_DIR --work DIR\n' +
     '       [--botlas LEPESENKENT_ON_A_SLIP] [--vegtelen LEPESENKENT_NEVER_ENDING]\n' +
+    '       [--allapot LEPESENKENT_WITH_STATE]\n' +
     '       [--mag SEED] [--chromium PATH] [--csak NAME]');
   process.exit(2);
 }
@@ -464,6 +466,28 @@ if (k.vegtelen) {
       vl.tiszta('a loop without end');
     } finally {
       await vl.close();
+    }
+  });
+}
+
+// A learner's Egyezik that keeps a count in a global and gives up after 100
+// comparisons: two searches typed in a row, the second must be what the
+// program does on its own bytes, not what it does after the first.
+if (k.allapot) {
+  eset(`two searches in a row on code with state: ${basename(k.allapot)}`, async () => {
+    const allapot = resolve(k.allapot);
+    const o = oldalIr(allapot, t2Mappa('allapot_oldal', Buffer.from('alma'), Buffer.from('al')));
+    if (o.modul === '') { hiba(`${basename(allapot)}'s page has no search in it`); }
+    const al = await megnyit(o.fajl);
+    try {
+      // 58 positions of 3 comparisons each: the count passes 100.
+      await gepelveFut(al, Buffer.from('a'.repeat(60)), Buffer.from('aab'));
+      const [s, p] = [Buffer.from('abc'), Buffer.from('abc')];
+      await gepelveFut(al, s, p, { gombbal: true });
+      await osszevet(al, allapot, 'allapot', s, p);
+      al.tiszta('two searches in a row');
+    } finally {
+      await al.close();
     }
   });
 }
