@@ -6,34 +6,34 @@
 #include <fstream>
 #include <new>
 
-// The search works with int lengths, so no line may be longer than this.
-// Nor may it be longer than the string can hold: on a 32-bit build that is
-// less (libstdc++ holds about 1 GiB there), and the reader keeps to both.
+// A kereses int hosszakkal dolgozik, ezert egy sor sem lehet ennel hosszabb.
+// Annal sem, amennyit a string tarolni tud: 32 bites forditasban az kevesebb
+// (a libstdc++ ott kb. 1 GiB-ot), es a beolvaso mindkettot betartja.
 static const std::size_t LEGHOSSZABB_SOR = INT_MAX;
 
-// The size of one piece, and of the file stream's buffer: larger than the
-// library's default, so a long line takes fewer reads.
+// Egy darab merete, es a fajlfolyam puffere: nagyobb a konyvtar
+// alapertelmezesenel, igy egy hosszu sor kevesebb olvasasbol all.
 static const std::size_t DARAB = 65536;
 
-// Both buffers are static, so only the pages that a read fills are ever
-// mapped: a short file costs one page, where a buffer that is allocated and
-// cleared would cost sixteen. The program has one thread, so one reader at a
-// time uses them.
+// Mindket puffer statikus, igy csak azok a lapok kerulnek a memoriaba,
+// amelyeket egy olvasas kitolt: egy rovid fajl egy lapba kerul, egy lefoglalt
+// es kinullazott puffer tizenhatba. A programnak egy szala van, egyszerre
+// csak egy beolvaso hasznalja oket.
 static char puffer[DARAB];
 static char darab[DARAB];
 
 namespace {
 
 enum Sor {
-    Nincs,     // no read took place: the stream had ended or failed before
-    Beolvasva, // the line is in the string
-    TulHosszu  // the line is longer than the search or the string takes; reading stopped there
+    Nincs,     // nem volt olvasas: a folyam mar elotte veget ert vagy hibas lett
+    Beolvasva, // a sor a stringben van
+    TulHosszu  // a sor hosszabb, mint amennyit a kereses vagy a string elbir; ott megallt
 };
 
 } // namespace
 
-// Where the file ends, or -1 when the stream cannot tell (a pipe). Leaves
-// the stream at the start of the file.
+// A fajl merete, vagy -1, ha a folyam nem tudja (csovezetek). A folyamot a
+// fajl elejen hagyja.
 static std::streamoff Meret(std::istream& f)
 {
     std::streamoff meret = -1;
@@ -45,42 +45,42 @@ static std::streamoff Meret(std::istream& f)
     return meret;
 }
 
-// Reads one line into sor by the standard line-reading rules and drops a
-// carriage return that stood right before the line feed, so a file saved on
-// Windows reads the same everywhere. A stream that is no longer good reads
-// nothing and leaves sor as it was. atvett counts every byte the line took
-// from the file; meret is the file's size, or -1.
+// Egy sort olvas a sor stringbe a szokasos soros olvasas szabalyai szerint,
+// es elhagyja a sorveg (LF) elotti kocsivisszat (CR), igy a Windowson mentett
+// fajl mindenhol ugyanugy olvashato. A mar nem jo folyambol nem olvas semmit,
+// a sort valtozatlanul hagyja. Az atvett a sor minden bajtjat szamolja, amelyet
+// a fajlbol kivett; a meret a fajl merete, vagy -1.
 static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::streamoff meret)
 {
     if (!f.good()) {
         return Nincs;
     }
     sor.clear();
-    // The string never grows past this, so it never has to throw
-    // length_error: a line that does not fit is refused before it is stored.
+    // A string soha nem no ennel nagyobbra, igy length_error sem lehet: a
+    // sort, amely nem fer el, meg a tarolas elott visszautasitja.
     const std::size_t leghosszabb = std::min(LEGHOSSZABB_SOR, sor.max_size());
     bool tovabb = true;
     bool tulhosszu = false;
     while (tovabb && !tulhosszu) {
-        // At most one byte more than still fits, so reading stops as soon as
-        // the line is sure to be too long.
+        // Legfeljebb egy bajttal tobb, mint ami meg elfer, igy az olvasas
+        // megall, amint biztos, hogy a sor tul hosszu.
         const std::size_t hely = std::min(DARAB, leghosszabb - sor.size() + 2);
         f.getline(darab, static_cast<std::streamsize>(hely));
         const std::streamsize olvasott = f.gcount();
         atvett += olvasott;
-        // The line feed was taken, and counted, but not stored.
+        // A sorveget (LF) kivette es megszamolta, de nem tarolta.
         const bool sorvege = f.good();
-        // Failed alone: the piece filled up before the line ended.
+        // Csak a failbit: a darab megtelt, mielott a sor veget ert.
         tovabb = f.rdstate() == std::ios::failbit;
         const std::size_t uj = static_cast<std::size_t>(sorvege ? olvasott - 1 : olvasott);
-        // getline looks for the line feed even once the piece is full, so a
-        // carriage return before it comes in the same piece. It is dropped
-        // before it is stored, so a line that just fits still fits with it.
+        // A getline a darab megtelte utan is keresi a sorveget, igy az elotte
+        // allo CR ugyanabban a darabban jon. Tarolas elott elhagyja, igy a
+        // pont elfero sor vele egyutt is elfer.
         const std::size_t adat = sorvege && uj > 0 && darab[uj - 1] == '\r' ? uj - 1 : uj;
         tulhosszu = adat > leghosszabb - sor.size();
-        // A line longer than one piece gets room for the rest of the file at
-        // once, so its string does not grow, and copy itself, step by step.
-        // Where the size is unknown, its room doubles from one piece on.
+        // Az egy darabnal hosszabb sor egyszerre helyet kap a fajl egesz
+        // maradekanak, igy a stringje nem no es nem masolodik lepesenkent.
+        // Ha a meret nem ismert, a hely egy darabrol indulva duplazodik.
         const std::size_t kell = sor.size() + adat;
         if (tovabb && !tulhosszu && kell > sor.capacity()) {
             const std::streamoff hatra = meret - atvett;
@@ -100,24 +100,24 @@ static Sor SortOlvas(std::istream& f, string& sor, std::streamoff& atvett, std::
     return tulhosszu ? TulHosszu : Beolvasva;
 }
 
-// The name is taken by value: the reader works on its own copy.
+// A nevet ertek szerint veszi at: a beolvaso a sajat masolatan dolgozik.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool AdatokFajlbol(string fname, string& szoveg, string& szo) // cppcheck-suppress passedByValue
 {
     std::ifstream f;
-    // Must come before open() to take effect.
+    // Az open() elott kell, kulonben nem hat.
     f.rdbuf()->pubsetbuf(puffer, static_cast<std::streamsize>(DARAB));
-    // Binary, so every byte arrives as it is on every platform: Windows text
-    // mode would also end the file at a Ctrl-Z byte. The one thing text mode
-    // is wanted for, CR LF read as LF, SortOlvas does everywhere.
+    // Binaris, igy minden bajt valtozatlanul erkezik minden rendszeren: a
+    // Windows szoveges modja egy Ctrl-Z bajtnal veget is vetne a fajlnak. Amit
+    // a szoveges modtol varnank, a CR LF-et LF-kent, a SortOlvas mindenhol megteszi.
     f.open(fname.c_str(), std::ios::in | std::ios::binary);
     if (!f) {
         cerr << "Hibas fajlnev\n";
         return false;
     }
 
-    // The lines go to the caller's strings only once both were read well, so
-    // a failure never hands back half a file.
+    // A sorok csak akkor kerulnek a hivo stringjeibe, ha mindketto jol
+    // beolvasott, igy hiba utan sosem ad vissza fel fajlt.
     string sor1;
     string sor2;
     const std::streamoff meret = Meret(f);
@@ -130,16 +130,16 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo) // cppcheck-suppre
             masodik = SortOlvas(f, sor2, atvett, meret);
         }
     } catch (const std::bad_alloc&) {
-        // No memory for a line that is within the limit: too long for this
-        // machine, as a line past the limit is for every machine. (Its name
-        // is not at fault, so "Hibas fajlnev" would mislead.)
+        // Nincs memoria egy hatar alatti sorra: ennek a gepnek tul hosszu,
+        // ahogy a hatar feletti minden gepnek. (A fajl neve nem hibas, igy a
+        // "Hibas fajlnev" felrevezetne.)
         elso = TulHosszu;
     }
-    // An I/O error sets badbit where the library reports it. Where it takes
-    // a failed read for the end of the file instead, the file ended before
-    // it said it would; and a folder, which some libraries open as a file,
-    // reads as empty though it does not say it is. Either way the file could
-    // not be read, just as if it could not be opened.
+    // Az olvasasi hiba a badbitet allitja, ahol a konyvtar jelzi. Ahol a
+    // sikertelen olvasast a fajl vegenek veszi, ott a fajl elobb ert veget,
+    // mint ahogy a merete igerte; a mappa pedig, amelyet nemely konyvtar
+    // fajlkent nyit meg, uresnek latszik, bar nem ures. A fajl igy sem
+    // olvashato, mintha meg sem lehetett volna nyitni.
     const std::streamoff vart = meret >= 0 ? meret : 1;
     if (f.bad() || (f.eof() && atvett < vart && elso != TulHosszu)) {
         cerr << "Hibas fajlnev\n";
@@ -162,7 +162,7 @@ bool AdatokFajlbol(string fname, string& szoveg, string& szo) // cppcheck-suppre
 
 void AdatokBillrol(string& szoveg, string& szo)
 {
-    // cin is tied to cout, so each prompt shows before its read waits.
+    // A cin a couthoz kotott, igy a kerdes mindig latszik, mielott az olvasas var.
     cout << "Kerem a szoveget:\n";
     std::getline(cin, szoveg);
     cout << "Kerem a keresett szot:\n";

@@ -1,27 +1,27 @@
-// Readers that fill the text and the word, either from a file or from the
-// console. The caller owns both strings; the readers only write into them.
+// Beolvasok, amelyek a szoveget es a szot fajlbol vagy a konzolrol toltik
+// ki. Mindket string a hivoe; a beolvasok csak beleirnak.
 #ifndef SEGEDFVK_H
 #define SEGEDFVK_H
 
 #include <iostream>
 #include <string>
 
-// The few standard names both source files use, so they read as plainly as
-// the algorithm they implement.
+// A nehany szabvanyos nev, amelyet mindket forrasfajl hasznal, hogy olyan
+// egyszeruen olvashatok legyenek, mint az algoritmus, amelyet megvalositanak.
 using std::cerr;
 using std::cin;
 using std::cout;
 using std::string;
 
-// Fills szoveg from line 1 and szo from line 2 of the file fname. A carriage
-// return right before a line feed is not part of the line; a missing line
-// leaves its string as it was. Returns false, with a message on the standard
-// error stream and both strings untouched, when the file cannot be opened or
-// read, or when a line is too long to be searched.
+// Az fname fajl 1. sorabol a szoveget, 2. sorabol a szot tolti ki. A sorveg
+// (LF) elotti kocsivissza (CR) nem resze a sornak; ha egy sor hianyzik, a
+// stringje valtozatlan marad. Hamisat ad, a hibakimenetre irt uzenettel es
+// erintetlen stringekkel, ha a fajlt nem lehet megnyitni vagy olvasni, vagy
+// ha egy sor tul hosszu a kereseshez.
 bool AdatokFajlbol(string fname, string& szoveg, string& szo);
 
-// Asks for the text (one whole line) and the word (one blank-free token) on
-// the console.
+// A konzolon keri a szoveget (egy egesz sort) es a szot (egyetlen, szokoz
+// nelkuli szot).
 void AdatokBillrol(string& szoveg, string& szo);
 
 #endif

@@ -2,8 +2,8 @@
 // Egyezik.
 #include "segedfvk.h"
 
-// Does the word p lie in the text s from position i onwards? The caller
-// guarantees 0 <= i and i + p.size() <= s.size().
+// Ott all-e a p szo az s szovegben az i kezdopoziciotol kezdve? A hivo
+// gondoskodik rola, hogy 0 <= i es i + p.size() <= s.size() legyen.
 bool Egyezik(int i, string& s, string& p)
 {
     bool l = true;
@@ -16,18 +16,18 @@ bool Egyezik(int i, string& s, string& p)
     return l;
 }
 
-// Does the word p occur anywhere in the text s? Tries the start positions
-// from left to right and stops at the first match. Both lengths fit in an
-// int: the file reader refuses longer lines.
+// Benne van-e a p szo valahol az s szovegben? Balrol jobbra sorra veszi a
+// kezdopoziciokat, es az elso egyezesnel megall. Mindket hossz elfer egy
+// int-ben: a fajlolvaso a hosszabb sorokat nem fogadja el.
 bool Feladat(string& s, string& p)
 {
     const int n = static_cast<int>(s.size());
     const int m = static_cast<int>(p.size());
     bool l = false;
     int i = 0;
-    // "i <= n - m" is "i < n - m + 1" without the overflow of n - m + 1 when
-    // n is INT_MAX and m is 0. Signed on purpose: a word longer than the text
-    // makes n - m negative, so no position is tried.
+    // Az "i <= n - m" ugyanaz, mint az "i < n - m + 1", de n = INT_MAX es
+    // m = 0 eseten sem csordul tul. Szandekosan elojeles: ha a szo hosszabb
+    // a szovegnel, n - m negativ, es egyetlen kezdopoziciot sem probal ki.
     while (!l && i <= n - m) {
         int j = 0;
         while (j < m && s[i + j] == p[j]) {
@@ -44,14 +44,14 @@ int main()
     string szoveg;
     string szo;
     if (!AdatokFajlbol("t2.txt", szoveg, szo)) {
-        return 1; // the reader has said why; no verdict on data we do not have
+        return 1; // az olvaso mar megirta, mi a baj; adat nelkul nincs valasz
     }
     if (Feladat(szoveg, szo)) {
         cout << "benne van\n";
     } else {
         cout << "Nincs benne\n";
     }
-    // A verdict that never reached its reader must not end in success.
+    // Ha a valaszt nem sikerult kiirni, a program nem jelezhet sikert.
     cout.flush();
     if (!cout) {
         cerr << "Irasi hiba\n";
