@@ -1,6 +1,7 @@
 // The companion of szokereso: reads the same t2.txt (or asks on the console)
 // and shows, step by step, what the program's own search does: its Egyezik
 // and Feladat as they were built, a learner's edit included.
+#include "oldal/beagyazott.h"
 #include "oldal/oldal.h"
 #include "rogzites/kovetes.h"
 #include "segedfvk.h"
@@ -286,23 +287,57 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
     return true;
 }
 
+// Where the file this companion's search was copied from has changed since
+// (an edit not built yet, or one that did not compile), its steps are
+// another code's: it says so instead of showing them. A file it cannot read
+// (a companion taken to another machine) is not held against it.
+bool Elavult()
+{
+    const string utja = Osszefuz(FORRAS_UTJA);
+    if (utja.empty()) {
+        return false;
+    }
+    std::ifstream fajl(std::filesystem::u8path(utja), std::ios::binary);
+    std::ostringstream most;
+    most << fajl.rdbuf();
+    if (!fajl || most.str() == Osszefuz(FORRAS_SZOVEGE)) {
+        return false;
+    }
+    cerr << "Ez a lepesenkent a(z) " << utja
+         << " egy korabbi valtozatabol keszult: a mostani kod meg nem fordult le. Forditsd "
+            "ujra (cmake --workflow --preset run), es ha lefordult, inditsd ujra.\n";
+    return true;
+}
+
 // The page, with the notes of the trace on it, and one line that says where.
+// A scan that was stopped, or that would end the program, gets its page too:
+// its steps and why it ended there, with no verdict.
 int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes::Nyomkovetes& nyom,
          std::vector<string> megjegyzesek)
 {
+    const string leallas = Leallas(nyom);
     std::ofstream oldal("lepesek.html", std::ios::binary);
-    Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom)));
+    Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom), leallas));
     oldal.close();
     if (!oldal) {
         cerr << "Irasi hiba: lepesek.html\n";
         return 1;
     }
     // The verdict too, so the console answers as szokereso's does.
-    cout << Valasz(nyom.l) << '\n';
+    if (leallas.empty()) {
+        cout << Valasz(nyom.l) << '\n';
+    }
     const string hely = Mappa("lepesek.html");
     cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
          << (hely.empty() ? string() : ": " + hely) << '\n';
-    return Kiir() ? 0 : 1;
+    if (!Kiir()) {
+        return 1;
+    }
+    if (!leallas.empty()) {
+        cerr << leallas << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -319,6 +354,9 @@ int main(int argc, char* argv[])
     if (k.segitseg) {
         cout << SEGITSEG;
         return Kiir() ? 0 : 1;
+    }
+    if (Elavult()) {
+        return 1;
     }
 
     // Read straight into the recording strings: no copy of a long line.
@@ -340,20 +378,18 @@ int main(int argc, char* argv[])
         megjegyzesek.push_back(Forditasrol(forditas));
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
-    if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
-        if (!k.html) {
-            Lepesek(cout, szoveg, szo, nyom, k.tomor);
-            const string figyelmeztetesek = Figyelmeztetesek(nyom);
-            if (!figyelmeztetesek.empty()) {
-                cout << '\n' << figyelmeztetesek;
-            }
-            cout.flush();
-        }
-        cerr << Leallas(nyom) << '\n';
-        return 1;
-    }
     if (k.html) {
         return Html(szoveg, szo, nyom, megjegyzesek);
+    }
+    if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
+        Lepesek(cout, szoveg, szo, nyom, k.tomor);
+        const string figyelmeztetesek = Figyelmeztetesek(nyom);
+        if (!figyelmeztetesek.empty()) {
+            cout << '\n' << figyelmeztetesek;
+        }
+        cout.flush();
+        cerr << Leallas(nyom) << '\n';
+        return 1;
     }
     for (const string& megjegyzes : megjegyzesek) {
         cout << megjegyzes << '\n';

@@ -1,7 +1,11 @@
 # The README's first command, cmake --workflow --preset run, on a copy of
 # the project whose src/main.cpp is a learner's (tests/tanulo/): it must
 # build and run szokereso, and the companion beside it, whatever the
-# companion can make of the code.
+# companion can make of the code. Then two edits of the program's own
+# src/main.cpp that leave nothing stale: one that does not compile (a line
+# says where to look, first, and the companion built before will not show
+# its older steps), and a search that never ends (stopped, with a word on
+# why; the companion built, and its page of the stopped scan written).
 #
 #   cmake -DFORRAS=<project> -DMAPPA=<scratch folder> -DTANULOK=a|b|c
 #         -P tests/elso_parancs.cmake
@@ -43,3 +47,62 @@ foreach(tanulo IN LISTS tanulok)
     endif()
     message(STATUS "${tanulo}: built and ran")
 endforeach()
+
+# An edit of the program's own search, built with the README's first command.
+function(szerkesztes mit mire)
+    file(READ "${FORRAS}/src/main.cpp" kod)
+    string(FIND "${kod}" "${mit}" hol)
+    if(hol EQUAL -1)
+        message(FATAL_ERROR "'${mit}' is not in src/main.cpp")
+    endif()
+    string(REPLACE "${mit}" "${mire}" kod "${kod}")
+    file(WRITE "${MAPPA}/src/main.cpp" "${kod}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --workflow --preset run
+        WORKING_DIRECTORY "${MAPPA}"
+        RESULT_VARIABLE eredmeny OUTPUT_VARIABLE kimenet ERROR_VARIABLE kimenet)
+    set(eredmeny "${eredmeny}" PARENT_SCOPE)
+    set(kimenet "${kimenet}" PARENT_SCOPE)
+endfunction()
+
+# A missing semicolon: the line that says where comes before the compiler's
+# first message, and nothing is built on the code.
+szerkesztes("    int j = 0;" "    int j = 0")
+set(sor "A kod nem fordult le, ezert semmit sem forditottam ujra. Nezd meg: src/main.cpp, 11. sor.")
+string(FIND "${kimenet}" "${sor}" hol)
+string(FIND "${kimenet}" "error:" hiba)
+if(eredmeny EQUAL 0 OR hol EQUAL -1 OR NOT hol LESS hiba)
+    message(FATAL_ERROR "an edit that does not compile (${eredmeny}):\n${kimenet}")
+endif()
+if(kimenet MATCHES "lepesenkent: the search|szokereso, az examples")
+    message(FATAL_ERROR "an edit that does not compile was built on or run:\n${kimenet}")
+endif()
+# The companion of the last file built shows no steps of it now.
+execute_process(COMMAND "${MAPPA}/build/run/lepesenkent" -t
+    WORKING_DIRECTORY "${MAPPA}/examples"
+    RESULT_VARIABLE eredmeny OUTPUT_VARIABLE kimenet ERROR_VARIABLE hiba)
+if(NOT eredmeny EQUAL 1 OR NOT kimenet STREQUAL "" OR NOT hiba MATCHES "^Ez a lepesenkent .* egy korabbi valtozatabol keszult")
+    message(FATAL_ERROR "the companion of an older code (${eredmeny}):\n${kimenet}${hiba}")
+endif()
+message(STATUS "an edit that does not compile: said where, nothing built on it")
+
+# Feladat that never moves on: szokereso is stopped on the sample, and the
+# companion, built, writes the page of its stopped scan over an older one.
+string(TIMESTAMP eleje "%s")
+szerkesztes("        ++i;" "        i += 0;")
+string(TIMESTAMP vege "%s")
+math(EXPR ido "${vege} - ${eleje}")
+if(eredmeny EQUAL 0
+   OR NOT kimenet MATCHES "A szokereso 5 masodperc alatt sem vegzett a mintaval, ezert leallitottam: vegtelen ciklus\\? A lepesenkent elkeszult")
+    message(FATAL_ERROR "a search that never ends (${eredmeny}, ${ido} s):\n${kimenet}")
+endif()
+file(WRITE "${MAPPA}/examples/lepesek.html" "an older page")
+execute_process(COMMAND "${MAPPA}/build/run/lepesenkent" --html
+    WORKING_DIRECTORY "${MAPPA}/examples"
+    RESULT_VARIABLE eredmeny OUTPUT_VARIABLE kimenet ERROR_VARIABLE hiba)
+file(READ "${MAPPA}/examples/lepesek.html" oldal)
+if(NOT eredmeny EQUAL 1 OR NOT kimenet MATCHES "^Kesz a lepesek.html"
+   OR NOT hiba MATCHES "^A keresest megallitottam: .*vegtelen ciklus\\?"
+   OR NOT oldal MATCHES "\"leallas\":")
+    message(FATAL_ERROR "the page of a stopped scan (${eredmeny}):\n${kimenet}${hiba}")
+endif()
+message(STATUS "a search that never ends: stopped in ${ido} s, its page written")

@@ -232,6 +232,29 @@ TEST_F(CompanionPageTest, ACheckAndItsCallAreOnePosition)
     EXPECT_EQ(oldal.find(R"("sorszam":"6")"), std::string::npos);
 }
 
+// A scan the companion stops (Feladat never moves on: i += 0 for ++i) gets
+// this run's page all the same, over the page an earlier run left: its steps
+// and why it was stopped, with no verdict, on the page as in the console.
+TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "aaab\naab\n");
+    teszt::WriteFile(dir_.path() / "lepesek.html", "an earlier run's page");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const path program = teszt::fs::absolute(
+        path(SZOKERESO_VALTOZATOK) / (std::string("lepesenkent_helyben") + SZOKERESO_EXE));
+    const auto got = RunProgram(program, dir_.path(), options);
+    EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
+    EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;
+    EXPECT_TRUE(StartsWith(got.err, "A keresest megallitottam: a Feladat mar 6 kezdopoziciot"))
+        << got.err;
+    EXPECT_EQ(got.status, 1);
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find(R"("leallas":"A keresést megállítottam: a Feladat már 6)"),
+              std::string::npos);
+    EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13],[1,1,1,13],[2,2,0,13]])"), std::string::npos);
+}
+
 class CompanionMachineTest : public testing::Test {
 protected:
     TempDir dir_;

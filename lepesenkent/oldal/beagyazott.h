@@ -12,6 +12,9 @@
 extern const char* const FORRAS_SZOVEGE[]; // NOLINT(modernize-avoid-c-arrays)
 extern const char* const OLDAL_SABLON[];   // NOLINT(modernize-avoid-c-arrays)
 extern const char* const OLDAL_MODUL[];    // NOLINT(modernize-avoid-c-arrays)
+// The file the main source was copied from, where the copy is that file as
+// it stood; empty where it is not (a replacement made for the tests).
+extern const char* const FORRAS_UTJA[]; // NOLINT(modernize-avoid-c-arrays)
 
 // The pieces of such a text, joined.
 std::string Osszefuz(const char* const* darabok);

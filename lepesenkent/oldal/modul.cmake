@@ -62,9 +62,9 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     # compiles the wasm it carries at once: the asynchronous way would first
     # try to fetch it, a request the page's policy refuses.
     # The sources are compiled with -O2, but linked with -O1: -O2 there runs
-    # Binaryen's optimizer over the whole module again, about 6 s of CPU on
-    # each edit of the program for a module a fifth smaller, and no faster
-    # (the objects are optimized already).
+    # Binaryen's optimizer over the whole module again, about 5 s of CPU on
+    # each edit of the program, for a wasm 4% smaller and hardly faster (its
+    # objects are optimized already).
     set(kapcsolas -O1 -fexceptions -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0
         -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker,node
         -sMODULARIZE=1 -sEXPORT_NAME=SzokeresoModul
@@ -147,6 +147,21 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         file(REMOVE "${kulcs}.${ideiglenes}")
     endif()
     file(REMOVE "${MUNKA}/modul.js.kesz")
+    # What -O2 would still do for the script around the wasm, at a tenth of
+    # its cost: Emscripten's own JavaScript optimizer drops the code nothing
+    # calls, and the comments and blanks (their web addresses among them).
+    # Where it is not found beside em++, the script stays as linked.
+    get_filename_component(emscripten "${EMXX}" REALPATH)
+    get_filename_component(emscripten "${emscripten}" DIRECTORY)
+    find_program(NODE node)
+    if(eredmeny EQUAL 0 AND NODE AND EXISTS "${emscripten}/tools/acorn-optimizer.js")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
+                "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
+            OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
+        if(kicsi EQUAL 0)
+            file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
+        endif()
+    endif()
     if(NOT eredmeny EQUAL 0)
         string(SUBSTRING "${uzenet}" 0 2000 uzenet)
         message(WARNING "lepesenkent: em++ cannot build this code for the page, so the page "
