@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         SuffixCase{"MinuszOt", "-5", kOt, kSzor}, SuffixCase{"MinuszHusz", "-20", "at", "szor"}),
     teszt::CaseName());
 
-TEST(SuffixTest, FromANumber)
+TEST(SuffixOfANumberTest, FromItsDigits)
 {
     EXPECT_EQ(Targyrag(std::int64_t{5}), kOt);
     EXPECT_EQ(Szorrag(std::int64_t{4}), "szer");
