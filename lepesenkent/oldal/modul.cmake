@@ -44,7 +44,7 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     foreach(mappa IN LISTS mappak)
         list(APPEND jelzok "-I${mappa}")
     endforeach()
-    set(elofeldolgozo ${jelzok} -E -P)
+    set(forditas ${jelzok})
     # One script, wasm inside, that runs in a page's worker (and under node,
     # for the tools); the page hands it bytes and reads back the data. It
     # compiles the wasm it carries at once: the asynchronous way would first
@@ -54,10 +54,13 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         -sMODULARIZE=1 -sEXPORT_NAME=SzokeresoModul
         -sEXPORTED_FUNCTIONS=_lepesenkent_kovet,_malloc,_free
         -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8)
-    # The same code and flags make the same module, whichever build folder
-    # asks: it is kept by the hash of what em++ reads (the sources
-    # preprocessed), so the builds of CI and a rebuild after a clean compile
-    # it once. SZOKERESO_MODUL_TAR names the place; empty: no keeping.
+    # Compiling is most of em++'s time, and an edit of src/main.cpp changes
+    # one source of the ten. So each object, and the module, is kept by the
+    # hash of what em++ reads (the source preprocessed, the flags, em++'s
+    # version): a rebuild compiles only what changed, and another build
+    # folder of the same code (CI's, a copy's) links what is kept, or copies
+    # the module whole. SZOKERESO_MODUL_TAR names the place; empty: nothing
+    # is kept.
     set(tar "")
     if(DEFINED ENV{SZOKERESO_MODUL_TAR})
         set(tar "$ENV{SZOKERESO_MODUL_TAR}")
@@ -66,31 +69,91 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
         set(tar "$ENV{HOME}/.cache/szokereso/modul")
     endif()
-    set(kulcs "")
+    # The keys leave out the folders searched for headers, which differ from
+    # one copy of the tree to another: what they gave is in the preprocessed
+    # code already.
+    set(kulcs_jelzok ${jelzok})
+    list(FILTER kulcs_jelzok EXCLUDE REGEX "^-I")
+    set(verzio "")
     if(NOT tar STREQUAL "")
-        execute_process(COMMAND "${EMXX}" ${elofeldolgozo} ${forrasok}
-            RESULT_VARIABLE e1 OUTPUT_VARIABLE kod ERROR_QUIET)
         execute_process(COMMAND "${EMXX}" --version
-            RESULT_VARIABLE e2 OUTPUT_VARIABLE verzio ERROR_QUIET)
-        if(e1 EQUAL 0 AND e2 EQUAL 0 AND NOT kod STREQUAL "")
-            string(SHA256 kulcs "${verzio}|${jelzok}|${kod}")
-            set(kulcs "${tar}/${kulcs}.js")
+            RESULT_VARIABLE e OUTPUT_VARIABLE verzio ERROR_QUIET)
+        if(NOT e EQUAL 0)
+            set(verzio "")
         endif()
     endif()
-    set(kornyezet "")
-    set(eredmeny 1)
-    if(NOT kulcs STREQUAL "" AND EXISTS "${kulcs}")
-        file(COPY_FILE "${kulcs}" "${MUNKA}/modul.js" RESULT masolas)
+    # Written under another name, then renamed: a build beside this one
+    # reads a whole file or none.
+    function(tarba honnan hova)
+        string(RANDOM LENGTH 12 ideiglenes)
+        get_filename_component(mappa "${hova}" DIRECTORY)
+        file(MAKE_DIRECTORY "${mappa}")
+        file(COPY_FILE "${honnan}" "${hova}.${ideiglenes}" RESULT masolas)
         if(masolas STREQUAL "0")
-            set(eredmeny 0)
+            file(RENAME "${hova}.${ideiglenes}" "${hova}" RESULT masolas)
+        endif()
+        file(REMOVE "${hova}.${ideiglenes}")
+    endfunction()
+
+    set(eredmeny 0)
+    set(uzenet "")
+    set(objektumok "")
+    set(kulcsok "")
+    set(sorszam 0)
+    foreach(forras IN LISTS forrasok ITEMS "${MUNKA}/modul_nelkul.cpp")
+        math(EXPR sorszam "${sorszam} + 1")
+        get_filename_component(nev "${forras}" NAME_WE)
+        set(objektum "${MUNKA}/${sorszam}_${nev}.o")
+        set(kulcs "")
+        if(NOT verzio STREQUAL "")
+            execute_process(COMMAND "${EMXX}" ${forditas} -E -P "${forras}"
+                RESULT_VARIABLE e OUTPUT_VARIABLE kod ERROR_QUIET)
+            if(e EQUAL 0)
+                string(SHA256 kulcs "${verzio}|${kulcs_jelzok}|${kod}")
+            endif()
+        endif()
+        if(NOT kulcs STREQUAL "" AND EXISTS "${tar}/${kulcs}.o")
+            set(objektum "${tar}/${kulcs}.o")
+        else()
+            execute_process(COMMAND "${EMXX}" ${forditas} -c "${forras}" -o "${objektum}"
+                RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
+            if(NOT eredmeny EQUAL 0)
+                break()
+            endif()
+            if(NOT kulcs STREQUAL "")
+                tarba("${objektum}" "${tar}/${kulcs}.o")
+            endif()
+        endif()
+        list(APPEND objektumok "${objektum}")
+        if(kulcs STREQUAL "")
+            set(kulcsok "-")
+        elseif(NOT kulcsok STREQUAL "-")
+            string(APPEND kulcsok "${kulcs}|")
+        endif()
+    endforeach()
+
+    set(modul_kulcs "")
+    if(eredmeny EQUAL 0 AND NOT kulcsok STREQUAL "-")
+        string(SHA256 modul_kulcs "${verzio}|${kulcs_jelzok}|${kulcsok}")
+        set(modul_kulcs "${tar}/${modul_kulcs}.js")
+    endif()
+    set(kornyezet "")
+    set(kesz 0)
+    if(NOT eredmeny EQUAL 0)
+        set(kesz 1)    # an object did not compile: uzenet says why
+    endif()
+    if(NOT modul_kulcs STREQUAL "" AND EXISTS "${modul_kulcs}")
+        file(COPY_FILE "${modul_kulcs}" "${MUNKA}/modul.js" RESULT masolas)
+        if(masolas STREQUAL "0")
+            set(kesz 1)
         endif()
     endif()
     foreach(proba RANGE 1)
-        if(eredmeny EQUAL 0)
+        if(kesz)
             break()
         endif()
         execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-                "${EMXX}" ${jelzok} ${forrasok} "${MUNKA}/modul_nelkul.cpp" -o "${MUNKA}/modul.js"
+                "${EMXX}" ${jelzok} ${objektumok} -o "${MUNKA}/modul.js"
             RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
         if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
             break()
@@ -102,16 +165,8 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         endif()
         set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
     endforeach()
-    if(eredmeny EQUAL 0 AND NOT kulcs STREQUAL "" AND NOT EXISTS "${kulcs}")
-        # Written under another name, then renamed: a build beside this one
-        # reads a whole module or none.
-        string(RANDOM LENGTH 12 ideiglenes)
-        file(MAKE_DIRECTORY "${tar}")
-        file(COPY_FILE "${MUNKA}/modul.js" "${kulcs}.${ideiglenes}" RESULT masolas)
-        if(masolas STREQUAL "0")
-            file(RENAME "${kulcs}.${ideiglenes}" "${kulcs}" RESULT masolas)
-        endif()
-        file(REMOVE "${kulcs}.${ideiglenes}")
+    if(eredmeny EQUAL 0 AND NOT kesz AND NOT modul_kulcs STREQUAL "")
+        tarba("${MUNKA}/modul.js" "${modul_kulcs}")
     endif()
     file(REMOVE "${MUNKA}/modul.js.kesz")
     if(NOT eredmeny EQUAL 0)
