@@ -94,7 +94,11 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
                 file(SHA256 "${objektum}" h)
                 string(APPEND objektumok_hash "${h}|")
             endforeach()
-            string(SHA256 kulcs "${verzio}|${jelzok}|${kapcsolas}|${objektumok_hash}|${kod}")
+            # Not the folders searched for headers, which differ from one
+            # copy of the tree to another: what they gave is in the code.
+            set(kulcs_jelzok ${jelzok})
+            list(FILTER kulcs_jelzok EXCLUDE REGEX "^-I")
+            string(SHA256 kulcs "${verzio}|${kulcs_jelzok}|${kapcsolas}|${objektumok_hash}|${kod}")
             set(kulcs "${tar}/${kulcs}.js")
         endif()
     endif()
