@@ -541,7 +541,9 @@ const std::set<std::string> kRightAsTheyAre = {
     "ANSI", "BB", "BF", "BOM", "CMake", "CR", "EF", "Egyezik", "Egyeziket", "Egyezikkel", "FE",
     "FF", "Feladat", "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare", "cpp",
     "data", "end", "exe", "find", "help", "html", "lepesek", "lepesenkent", "main", "src", "std",
-    "substr", "szokereso", "tomor", "txt"};
+    "substr", "szokereso", "tomor", "txt",
+    // a companion older than its code: it "nem fordult le"; build again with cmake
+    "fordult", "mostani", "cmake", "workflow", "preset", "run"};
 
 // The words of a source's messages that the page would show as the console
 // does, with the message they are in, added to unknown; whether the

@@ -23,6 +23,9 @@ foreach(resz CMakeLists.txt CMakePresets.json cmake src lepesenkent ablak exampl
     file(COPY "${FORRAS}/${resz}" DESTINATION "${MAPPA}")
 endforeach()
 
+# The program's own search, as it stood when the test began.
+file(READ "${FORRAS}/src/main.cpp" sajat_kod)
+
 string(REPLACE "|" ";" tanulok "${TANULOK}")
 foreach(tanulo IN LISTS tanulok)
     file(COPY_FILE "${FORRAS}/tests/tanulo/${tanulo}.cpp" "${MAPPA}/src/main.cpp")
@@ -50,12 +53,17 @@ endforeach()
 
 # An edit of the program's own search, built with the README's first command.
 function(szerkesztes mit mire)
-    file(READ "${FORRAS}/src/main.cpp" kod)
-    string(FIND "${kod}" "${mit}" hol)
+    string(FIND "${sajat_kod}" "${mit}" hol)
     if(hol EQUAL -1)
         message(FATAL_ERROR "'${mit}' is not in src/main.cpp")
     endif()
-    string(REPLACE "${mit}" "${mire}" kod "${kod}")
+    # The line of the edit, for the message that names it.
+    string(SUBSTRING "${sajat_kod}" 0 ${hol} elotte)
+    string(REGEX MATCHALL "\n" sorok "${elotte}")
+    list(LENGTH sorok sor)
+    math(EXPR sor "${sor} + 1")
+    set(sor ${sor} PARENT_SCOPE)
+    string(REPLACE "${mit}" "${mire}" kod "${sajat_kod}")
     file(WRITE "${MAPPA}/src/main.cpp" "${kod}")
     execute_process(COMMAND "${CMAKE_COMMAND}" --workflow --preset run
         WORKING_DIRECTORY "${MAPPA}"
@@ -65,10 +73,14 @@ function(szerkesztes mit mire)
 endfunction()
 
 # A missing semicolon: the line that says where comes before the compiler's
-# first message, and nothing is built on the code.
+# first message, and nothing is built on the code. The compiler names the
+# line of the edit, or the next one, where the semicolon was awaited.
 szerkesztes("    int j = 0;" "    int j = 0")
-set(sor "A kod nem fordult le, ezert semmit sem forditottam ujra. Nezd meg: src/main.cpp, 11. sor.")
-string(FIND "${kimenet}" "${sor}" hol)
+math(EXPR kovetkezo "${sor} + 1")
+set(hol -1)
+if(kimenet MATCHES "A kod nem fordult le, ezert semmit sem forditottam ujra\\. Nezd meg: src/main\\.cpp, (${sor}|${kovetkezo})\\. sor\\.")
+    string(FIND "${kimenet}" "${CMAKE_MATCH_0}" hol)
+endif()
 string(FIND "${kimenet}" "error:" hiba)
 if(eredmeny EQUAL 0 OR hol EQUAL -1 OR NOT hol LESS hiba)
     message(FATAL_ERROR "an edit that does not compile (${eredmeny}):\n${kimenet}")

@@ -241,8 +241,8 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     teszt::WriteFile(dir_.path() / "lepesek.html", "an earlier run's page");
     teszt::RunOptions options;
     options.args = "--html";
-    const path program = teszt::fs::absolute(
-        path(SZOKERESO_VALTOZATOK) / (std::string("lepesenkent_helyben") + SZOKERESO_EXE));
+    const path program = teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) /
+                                             (std::string("lepesenkent_helyben") + SZOKERESO_EXE));
     const auto got = RunProgram(program, dir_.path(), options);
     EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
     EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;

@@ -1,7 +1,7 @@
 # Makes what the companion lepesenkent is built from, out of src/main.cpp:
 #
 #   cmake -DFORRAS=src/main.cpp -DMASOLAT=.../main.cpp -DBEAGYAZOTT=.../beagyazott.cpp
-#         [-DMIT=text -DMIRE=text]
+#         [-DMIT=text -DMIRE=text] [-DOLDAL=lepesenkent/oldal/lepesek.html]
 #         [-DCXX=compiler -DFAJTA=GNU|MSVC -DSTD=flag -DCXX_FLAGS=flags
 #          -DINCLUDES=dir|dir] -P lepesenkent/rogzites/masolat.cmake
 #
@@ -161,6 +161,11 @@ file(WRITE "${BEAGYAZOTT}.utja" "${utja}")
 set(cpp "// Made by lepesenkent/rogzites/masolat.cmake from src/main.cpp.\n\n")
 literalok(FORRAS_SZOVEGE "${BEAGYAZOTT}.forras" cpp)
 literalok(FORRAS_UTJA "${BEAGYAZOTT}.utja" cpp)
+# A build by hand may take the page's template here too; the build makes it
+# once, when it is configured (lepesenkent/oldal/CMakeLists.txt).
+if(DEFINED OLDAL)
+    literalok(OLDAL_SABLON "${OLDAL}" cpp)
+endif()
 file(REMOVE "${BEAGYAZOTT}.forras" "${BEAGYAZOTT}.utja")
 file(WRITE "${BEAGYAZOTT}.tmp" "${cpp}")
 file(COPY_FILE "${BEAGYAZOTT}.tmp" "${BEAGYAZOTT}" ONLY_IF_DIFFERENT)
