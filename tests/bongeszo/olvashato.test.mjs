@@ -179,11 +179,11 @@ try {
     for (let s = 1; s < szam; s++) {
       await lap.keyboard.press('ArrowRight');
       const t = await lap.evaluate(tankonyviJelek);
-      // At i = 0 the code compares s[0] with p[j]; the textbook s[j] with p[j].
-      if (t.fajta === 'osszehasonlitas' && t.i === '0' && Number(t.j) > 0) {
-        const j = Number(t.j);
-        if (String(t.s) !== String([j]) || String(t.p) !== String([j]) || t.t !== 1) {
-          throw new Error(`step ${s}: the textbook compares s[${j}] and p[${j}], the page marks s ${JSON.stringify(t.s)}, p ${JSON.stringify(t.p)}, ${t.t} T marks`);
+      // The code compares s[i] with p[j]; the textbook s[i + j] with p[j].
+      if (t.fajta === 'osszehasonlitas' && Number(t.j) > 0) {
+        const i = Number(t.i), j = Number(t.j);
+        if (String(t.s) !== String([i + j]) || String(t.p) !== String([j]) || t.t !== 1) {
+          throw new Error(`step ${s}: the textbook compares s[${i + j}] and p[${j}], the page marks s ${JSON.stringify(t.s)}, p ${JSON.stringify(t.p)}, ${t.t} T marks`);
         }
         lattuk += 1;
       } else if (t.s.length || t.p.length) {
