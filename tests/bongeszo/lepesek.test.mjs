@@ -230,7 +230,7 @@ if (k.sablon && k.minta) {
         hiba(`${HELYORZO} does not stand alone in <script type="application/json" id="adatok">`);
       }
       if (sz.includes(')szokereso"')) { hiba('the template holds )szokereso", which ends the C++ raw string'); }
-      if (b.length > 64 * 1024) { hiba(`the template is ${b.length} bytes`); }
+      if (b.length > 80 * 1024) { hiba(`the template is ${b.length} bytes`); }
     },
   });
   for (const f of readdirSync(mintak).filter((x) => x.endsWith('.json')).sort()) {

@@ -1,0 +1,230 @@
+// The page that lepesenkent --html writes, as a class sees it off a
+// projector: at 1024x768 and 1280x720, every step of every case of
+// examples/ and of a learner's slip (its long notes too) is checked for
+//   - every text at least 18 px, the fields' text included;
+//   - nothing cut off: the page never scrolls, every text lies on the screen
+//     or in a panel that shows a sign where it goes on; the line being run
+//     and the lines the record names are in the source panel's view;
+//   - each =/!= mark between the two cells it compares;
+// on the slip (s[i] for s[i + j]), the pair the textbook compares marked in
+// the cells and named in the legend; and on an ANSI and a BOM t2.txt, the
+// search run from the fields on the file's very bytes until a field is
+// edited, and the page saying what it searched after that.
+//
+//   node tests/bongeszo/olvashato.test.mjs --companion PATH/lepesenkent --examples PATH/examples
+//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH]
+//
+// Exit status: 0 passed; 1 failed (case, size, step, what); 2 a wrong command
+// line; 77 it cannot run here (no puppeteer-core, no Chromium), with the reason.
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { bongeszoIndit, bongeszoKeres, kapcsolok, puppeteerBetolt } from './oldal.mjs';
+
+const MERETEK = [[1024, 768], [1280, 720]];
+const LEGKISEBB = 18;   // px: what the back row still reads
+
+let k;
+try {
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'work', 'chromium']);
+} catch (e) {
+  console.error(e.message);
+  process.exit(2);
+}
+if (!k.companion || !k.examples || !k.botlas || !k.work) {
+  console.error('usage: node olvashato.test.mjs --companion LEPESENKENT --examples DIR --botlas LEPESENKENT_S_I --work DIR');
+  process.exit(2);
+}
+const puppeteer = await puppeteerBetolt();
+if (!puppeteer) { console.log('skipped: puppeteer-core is not installed (npm ci --prefix tests/bongeszo)'); process.exit(77); }
+const ut = bongeszoKeres(k.chromium);
+if (!ut) { console.log('skipped: no Chromium on PATH (give one with --chromium PATH)'); process.exit(77); }
+
+const munka = resolve(k.work);
+rmSync(munka, { recursive: true, force: true });
+mkdirSync(munka, { recursive: true });
+
+// The page a companion writes for a t2.txt of these bytes.
+function oldal(companion, nev, t2) {
+  const ide = join(munka, nev);
+  mkdirSync(ide, { recursive: true });
+  writeFileSync(join(ide, 't2.txt'), t2);
+  const r = spawnSync(resolve(companion), ['--html'], { cwd: ide, encoding: 'latin1', timeout: 120000 });
+  if (r.status !== 0) { throw new Error(`${nev}: --html exited ${r.status}: ${r.stderr}`); }
+  return join(ide, 'lepesek.html');
+}
+
+// Run inside the page: what a back-row pupil could not read at this step.
+function gondok(legkisebb) {
+  const ki = [];
+  const W = innerWidth, H = innerHeight;
+  const d = document.documentElement;
+  if (d.scrollHeight > H || d.scrollWidth > W) { ki.push(`the page scrolls (${d.scrollWidth}x${d.scrollHeight})`); }
+  const gorgetok = [...document.querySelectorAll('#forras, #magyarazat')];
+  for (const g of gorgetok) {
+    const lent = g.scrollTop + g.clientHeight < g.scrollHeight - 2, fent = g.scrollTop > 2;
+    if (lent && !g.classList.contains('van-lent') || fent && !g.classList.contains('van-fent')) {
+      ki.push(`#${g.id} goes on with no sign of it`);
+    }
+  }
+  const nev = (el) => el.id ? '#' + el.id : el.className ? `${el.tagName.toLowerCase()}.${String(el.className).split(' ').join('.')}` : el.tagName.toLowerCase();
+  for (const el of document.body.querySelectorAll('*')) {
+    if (el.tagName === 'SCRIPT') { continue; }
+    const sajat = el.tagName === 'INPUT' && el.type === 'text' ? el.value :
+      [...el.childNodes].filter((c) => c.nodeType === 3).map((c) => c.textContent).join('').trim();
+    if (!sajat || !el.getClientRects().length || getComputedStyle(el).visibility === 'hidden') { continue; }
+    const cs = getComputedStyle(el);
+    if (parseFloat(cs.fontSize) < legkisebb) { ki.push(`${nev(el)} "${sajat.slice(0, 30)}" is ${cs.fontSize}`); }
+    if (el.scrollWidth > el.clientWidth + 1 && el.tagName !== 'INPUT' && cs.overflowX !== 'visible' && !el.closest('#forras')) {
+      ki.push(`${nev(el)} "${sajat.slice(0, 30)}" is cut at its right edge`);
+    }
+    const r = el.getBoundingClientRect();
+    const g = gorgetok.find((x) => x.contains(el));
+    if (g) { continue; }   // a panel's own sign says where it goes on
+    if (r.left < -0.5 || r.right > W + 0.5 || r.top < -0.5 || r.bottom > H + 0.5) {
+      ki.push(`${nev(el)} "${sajat.slice(0, 30)}" lies off the screen`);
+    }
+  }
+  // The line being run and the lines the record names, in the source's view.
+  const pre = document.getElementById('forras'), pr = pre.getBoundingClientRect();
+  for (const sor of pre.querySelectorAll('.kodsor.aktiv, .kodsor.sajat')) {
+    const r = sor.getBoundingClientRect();
+    if (sor.hidden || r.top < pr.top - 0.5 || r.bottom > pr.bottom + 0.5) {
+      ki.push(`source line ${sor.firstChild.textContent}${sor.classList.contains('aktiv') ? ' (being run)' : ''} is out of view`);
+    }
+  }
+  // The current mark stands between the two cells it compares.
+  const jel = document.querySelector('.sor-jel .jelolo:not(.korabbi)');
+  if (jel) {
+    const kozep = (r) => (r.left + r.right) / 2;
+    const j = jel.getBoundingClientRect();
+    const s = document.querySelector(`.sor-s .cella[data-s="${jel.dataset.s}"]`);
+    const p = document.querySelector(`.sor-p .cella[data-p="${jel.dataset.p}"]`);
+    if (s && p) {
+      const a = kozep(s.getBoundingClientRect()), b = kozep(p.getBoundingClientRect());
+      if (kozep(j) < Math.min(a, b) - 1 || kozep(j) > Math.max(a, b) + 1) {
+        ki.push(`the mark of s[${jel.dataset.s}] and p[${jel.dataset.p}] is not between their cells`);
+      }
+    }
+  }
+  return ki;
+}
+
+// Where the code at a comparison compares another pair than the textbook:
+// the textbook's cells and the legend.
+function tankonyviJelek() {
+  return {
+    fajta: document.body.dataset.fajta,
+    j: document.getElementById('j').textContent,
+    i: document.getElementById('i').textContent,
+    s: [...document.querySelectorAll('.sor-s .cella.tankonyvi')].map((c) => Number(c.dataset.s)),
+    p: [...document.querySelectorAll('.sor-p .cella.tankonyvi')].map((c) => Number(c.dataset.p)),
+    t: document.querySelectorAll('.sor-jel .tk-cimke').length,
+    jelmagyarazat: document.getElementById('jelek').dataset.jelek.split(' '),
+  };
+}
+
+let bongeszo;
+try {
+  bongeszo = await bongeszoIndit(puppeteer, ut, munka);
+} catch (e) {
+  console.log(`skipped: Chromium does not start here: ${e.message.split('\n')[0]}`);
+  process.exit(77);
+}
+let hibak = 0;
+async function eset(nev, fn) {
+  try {
+    await fn();
+    console.log(`ok      ${nev}`);
+  } catch (e) {
+    hibak += 1;
+    console.log(`FAILED  ${nev}: ${e.message}`);
+  }
+}
+async function megnyit(fajl, [szel, mag]) {
+  const lap = await bongeszo.newPage();
+  await lap.setViewport({ width: szel, height: mag, deviceScaleFactor: 1 });
+  await lap.goto(pathToFileURL(fajl).href);
+  await lap.waitForSelector('body[data-lepesszam]');
+  return lap;
+}
+
+try {
+  const lapok = readdirSync(resolve(k.examples), { withFileTypes: true }).filter((d) => d.isDirectory()).map((d) => d.name).sort()
+    .map((nev) => [nev, oldal(k.companion, nev, readFileSync(join(resolve(k.examples), nev, 't2.txt')))]);
+  // The slip's page carries the longest notes of these: the textbook's answer and why it differs.
+  const botlas = oldal(k.botlas, 'botlas_s_i', Buffer.from('aaab\naab\n'));
+  lapok.push(['s[i] for s[i + j]', botlas]);
+
+  for (const meret of MERETEK) {
+    for (const [nev, fajl] of lapok) {
+      await eset(`${nev} at ${meret.join('x')}`, async () => {
+        const lap = await megnyit(fajl, meret);
+        const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+        for (let s = 0; s < szam; s++) {
+          if (s > 0) { await lap.keyboard.press('ArrowRight'); }
+          const g = await lap.evaluate(gondok, LEGKISEBB);
+          if (g.length) { throw new Error(`step ${s}: ${g.join('; ')}`); }
+        }
+        await lap.close();
+      });
+    }
+  }
+
+  await eset('the textbook\'s pair on the slip s[i] for s[i + j]', async () => {
+    const lap = await megnyit(botlas, MERETEK[0]);
+    const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+    let lattuk = 0;
+    for (let s = 1; s < szam; s++) {
+      await lap.keyboard.press('ArrowRight');
+      const t = await lap.evaluate(tankonyviJelek);
+      // The code compares s[i] with p[j]; the textbook s[i + j] with p[j].
+      if (t.fajta === 'osszehasonlitas' && Number(t.j) > 0) {
+        const i = Number(t.i), j = Number(t.j);
+        if (String(t.s) !== String([i + j]) || String(t.p) !== String([j]) || t.t !== 1) {
+          throw new Error(`step ${s}: the textbook compares s[${i + j}] and p[${j}], the page marks s ${JSON.stringify(t.s)}, p ${JSON.stringify(t.p)}, ${t.t} T marks`);
+        }
+        lattuk += 1;
+      } else if (t.s.length || t.p.length) {
+        throw new Error(`step ${s}: textbook cells marked where the code compares the textbook's pair`);
+      }
+      if (!t.jelmagyarazat.includes('tankonyvi')) { throw new Error('the legend does not name the textbook\'s mark'); }
+    }
+    if (lattuk === 0) { throw new Error('no step of the slip compares another pair than the textbook'); }
+    await lap.close();
+  });
+
+  // The fields of an ANSI and of a BOM file: the search runs on the file's
+  // bytes until edited; then on the field's UTF-8, and says so.
+  const FAJLOK = [
+    ['ANSI', Buffer.from('\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\n\xFCk\xF6r\n', 'latin1'), 22, 'ANSI'],
+    ['BOM', Buffer.from('\uFEFF\u00C1rv\u00EDzt\u0171r\u0151 t\u00FCk\u00F6rf\u00FAr\u00F3g\u00E9p\nt\u00FCk\u00F6r\n', 'utf8'), 34, 'BOM'],
+  ];
+  for (const [nev, t2, n, szo] of FAJLOK) {
+    await eset(`the fields on a ${nev} file`, async () => {
+      const lap = await megnyit(oldal(k.companion, nev, t2), MERETEK[0]);
+      if (await lap.$eval('#bemenet', (f) => f.hidden)) { throw new Error('this companion\'s page carries no search'); }
+      const keres = async () => {
+        const f = await lap.$eval('body', (b) => b.dataset.futasok);
+        await lap.click('#g-keres');
+        await lap.waitForFunction((x) => document.body.dataset.futasok !== x || document.body.dataset.allapot === 'hiba', { timeout: 20000 }, f);
+        return lap.evaluate(() => ({ nm: document.getElementById('nm').textContent, allapot: document.getElementById('bemenet-allapot').textContent }));
+      };
+      const elotte = await lap.evaluate(() => document.getElementById('bemenet-allapot').textContent);
+      if (!elotte.includes(szo)) { throw new Error(`before a search the page does not say the fields hold a ${nev} file: ${JSON.stringify(elotte)}`); }
+      const egy = await keres();
+      if (!egy.nm.startsWith(`n = ${n},`)) { throw new Error(`searched unedited, n is not the file's ${n}: ${egy.nm}`); }
+      await lap.$eval('#szoveg-mezo', (m) => { m.value += '!'; });
+      const ket = await keres();
+      const vart = nev === 'BOM' ? n + 1 : new TextEncoder().encode(await lap.$eval('#szoveg-mezo', (m) => m.value)).length;
+      if (!ket.nm.startsWith(`n = ${vart},`)) { throw new Error(`searched edited, n is ${ket.nm}, not ${vart}`); }
+      if (!/\u00E1t\u00EDrtad.*UTF-8/.test(ket.allapot)) { throw new Error(`after an edit the page does not say what it searched: ${JSON.stringify(ket.allapot)}`); }
+      await lap.close();
+    });
+  }
+} finally {
+  await bongeszo.close();
+}
+console.log(hibak ? `${hibak} failed` : 'all passed');
+process.exit(hibak ? 1 : 0);
