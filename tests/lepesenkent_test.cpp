@@ -194,8 +194,14 @@ TEST_F(CompanionPageTest, WritesOneSelfContainedFileAndSaysWhere)
     EXPECT_EQ(oldal.find("@ADATOK@"), std::string::npos);
     EXPECT_NE(oldal.find("{\"valasz\":\"benne van\",\"n\":4,\"m\":3,\"korlat\":\"6\""),
               std::string::npos);
-    // Nothing from elsewhere: no address the page would load.
-    EXPECT_EQ(oldal.find("://"), std::string::npos);
+    // Nothing from elsewhere: no address the page would load. SVG's namespace
+    // names a vocabulary; nothing is fetched from it.
+    std::string cimek = oldal;
+    const std::string svg = "'http://www.w3.org/2000/svg'";
+    for (std::string::size_type hol; (hol = cimek.find(svg)) != std::string::npos;) {
+        cimek.erase(hol, svg.size());
+    }
+    EXPECT_EQ(cimek.find("://"), std::string::npos);
     EXPECT_EQ(oldal.find(" src="), std::string::npos);
 }
 
@@ -246,7 +252,8 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     const auto got = RunProgram(program, dir_.path(), options);
     EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
     EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;
-    EXPECT_TRUE(StartsWith(got.err, "A keresest megallitottam: a Feladat mar 6 kezdopoziciot"))
+    EXPECT_TRUE(
+        StartsWith(got.err, "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg"))
         << got.err;
     EXPECT_EQ(got.status, 1);
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
