@@ -102,7 +102,7 @@ function gondok(legkisebb) {
       ki.push(`source line ${sor.firstChild.textContent}${sor.classList.contains('aktiv') ? ' (being run)' : ''} is out of view`);
     }
   }
-  // The current mark stands between the two cells it compares.
+  // The current mark stands halfway between the two cells it compares.
   const jel = document.querySelector('.sor-jel .jelolo:not(.korabbi)');
   if (jel) {
     const kozep = (r) => (r.left + r.right) / 2;
@@ -111,7 +111,7 @@ function gondok(legkisebb) {
     const p = document.querySelector(`.sor-p .cella[data-p="${jel.dataset.p}"]`);
     if (s && p) {
       const a = kozep(s.getBoundingClientRect()), b = kozep(p.getBoundingClientRect());
-      if (kozep(j) < Math.min(a, b) - 1 || kozep(j) > Math.max(a, b) + 1) {
+      if (Math.abs(kozep(j) - (a + b) / 2) > 1.5) {
         ki.push(`the mark of s[${jel.dataset.s}] and p[${jel.dataset.p}] is not between their cells`);
       }
     }
