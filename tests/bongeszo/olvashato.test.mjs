@@ -12,7 +12,9 @@
 // edited, and the page saying what it searched after that.
 //
 //   node tests/bongeszo/olvashato.test.mjs --companion PATH/lepesenkent --examples PATH/examples
-//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH]
+//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH] [--sablon lepesenkent/oldal/lepesek.html]
+// --sablon: the companions' data and search put into this template instead of
+// their own, for working on the template without building them again.
 //
 // Exit status: 0 passed; 1 failed (case, size, step, what); 2 a wrong command
 // line; 77 it cannot run here (no puppeteer-core, no Chromium), with the reason.
@@ -27,7 +29,7 @@ const LEGKISEBB = 18;   // px: what the back row still reads
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'work', 'chromium']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'work', 'chromium', 'sablon']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
@@ -52,7 +54,13 @@ function oldal(companion, nev, t2) {
   writeFileSync(join(ide, 't2.txt'), t2);
   const r = spawnSync(resolve(companion), ['--html'], { cwd: ide, encoding: 'latin1', timeout: 120000 });
   if (r.status !== 0) { throw new Error(`${nev}: --html exited ${r.status}: ${r.stderr}`); }
-  return join(ide, 'lepesek.html');
+  const fajl = join(ide, 'lepesek.html');
+  if (k.sablon) {
+    const html = readFileSync(fajl, 'utf8'), darab = (id) => new RegExp(`<script type="[^"]+" id="${id}">([\\s\\S]*?)</script>`).exec(html)[1];
+    const [adatok, modul] = [darab('adatok'), darab('modul')];
+    writeFileSync(fajl, readFileSync(resolve(k.sablon), 'utf8').replace('@ADATOK@', () => adatok).replace('@MODUL@', () => modul));
+  }
+  return fajl;
 }
 
 // Run inside the page: what a back-row pupil could not read at this step.
@@ -94,7 +102,7 @@ function gondok(legkisebb) {
       ki.push(`source line ${sor.firstChild.textContent}${sor.classList.contains('aktiv') ? ' (being run)' : ''} is out of view`);
     }
   }
-  // The current mark stands between the two cells it compares.
+  // The current mark stands halfway between the two cells it compares.
   const jel = document.querySelector('.sor-jel .jelolo:not(.korabbi)');
   if (jel) {
     const kozep = (r) => (r.left + r.right) / 2;
@@ -103,7 +111,7 @@ function gondok(legkisebb) {
     const p = document.querySelector(`.sor-p .cella[data-p="${jel.dataset.p}"]`);
     if (s && p) {
       const a = kozep(s.getBoundingClientRect()), b = kozep(p.getBoundingClientRect());
-      if (kozep(j) < Math.min(a, b) - 1 || kozep(j) > Math.max(a, b) + 1) {
+      if (Math.abs(kozep(j) - (a + b) / 2) > 1.5) {
         ki.push(`the mark of s[${jel.dataset.s}] and p[${jel.dataset.p}] is not between their cells`);
       }
     }
