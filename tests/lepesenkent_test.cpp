@@ -170,6 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Line("Ismeretlen kapcsolo: --xyz (lepesenkent --help)"), 2}),
     teszt::CaseName());
 
+// The page without SVG's namespace, which names a vocabulary: nothing is
+// fetched from it.
+std::string CimNelkul(std::string oldal)
+{
+    const std::string svg = "'http://www.w3.org/2000/svg'";
+    for (std::string::size_type hol = oldal.find(svg); hol != std::string::npos;
+         hol = oldal.find(svg)) {
+        oldal.erase(hol, svg.size());
+    }
+    return oldal;
+}
+
 class CompanionPageTest : public testing::Test {
 protected:
     TempDir dir_;
@@ -194,14 +206,8 @@ TEST_F(CompanionPageTest, WritesOneSelfContainedFileAndSaysWhere)
     EXPECT_EQ(oldal.find("@ADATOK@"), std::string::npos);
     EXPECT_NE(oldal.find("{\"valasz\":\"benne van\",\"n\":4,\"m\":3,\"korlat\":\"6\""),
               std::string::npos);
-    // Nothing from elsewhere: no address the page would load. SVG's namespace
-    // names a vocabulary; nothing is fetched from it.
-    std::string cimek = oldal;
-    const std::string svg = "'http://www.w3.org/2000/svg'";
-    for (std::string::size_type hol; (hol = cimek.find(svg)) != std::string::npos;) {
-        cimek.erase(hol, svg.size());
-    }
-    EXPECT_EQ(cimek.find("://"), std::string::npos);
+    // Nothing from elsewhere: no address the page would load.
+    EXPECT_EQ(CimNelkul(oldal).find("://"), std::string::npos);
     EXPECT_EQ(oldal.find(" src="), std::string::npos);
 }
 

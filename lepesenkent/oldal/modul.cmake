@@ -159,12 +159,25 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     get_filename_component(emscripten "${emscripten}" DIRECTORY)
     find_program(NODE node)
     if(eredmeny EQUAL 0 AND NODE AND EXISTS "${emscripten}/tools/acorn-optimizer.js")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
-                "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
-            OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
-        if(kicsi EQUAL 0)
-            file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
-        endif()
+        # A module copied from the keeping place had no em++ run to say where
+        # acorn is: the second try names the folder.
+        set(kornyezet "")
+        foreach(proba RANGE 1)
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
+                    "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
+                OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
+            if(kicsi EQUAL 0)
+                file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
+                break()
+            endif()
+            find_path(ACORN_MAPPA acorn/package.json
+                HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+            if(NOT ACORN_MAPPA)
+                break()
+            endif()
+            set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+        endforeach()
+        file(REMOVE "${MUNKA}/modul.kicsi.js")
     endif()
     if(NOT eredmeny EQUAL 0)
         string(SUBSTRING "${uzenet}" 0 2000 uzenet)

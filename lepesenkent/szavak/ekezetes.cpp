@@ -2,6 +2,7 @@
 
 #include "nevelo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -479,13 +480,15 @@ size_t Toldalekkal(const string& t, size_t eleje, size_t vege, string& ki)
     }
     const string szam = t.substr(eleje, vege - eleje);
     const string rag = t.substr(z + 1, rag_vege - z - 1);
-    for (const string& oldal : {Szorrag(szam), Targyrag(szam)}) {
-        if (rag == EkezetNelkul(oldal)) {
-            ki += t.substr(eleje, z + 1 - eleje) + oldal;
-            return rag_vege;
-        }
+    const std::array<string, 2> ragok{Szorrag(szam), Targyrag(szam)};
+    const string* const utolso_utan = ragok.data() + ragok.size();
+    const string* const talalt = std::find_if(
+        ragok.data(), utolso_utan, [&](const string& r) { return rag == EkezetNelkul(r); });
+    if (talalt == utolso_utan) {
+        return string::npos;
     }
-    return string::npos;
+    ki += t.substr(eleje, z + 1 - eleje) + *talalt;
+    return rag_vege;
 }
 
 // The words from t[eleje], where they are a phrase of the list: its end,

@@ -1,5 +1,6 @@
 #include "nevelo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -119,22 +120,22 @@ std::string EkezetNelkul(const std::string& utf8)
         {0xC3, 0xB6, 'o'},     {0xC3, 0x96, 'O'}, {0xC5, 0x91, 'o'}, {0xC5, 0x90, 'O'},
         {0xC3, 0xBA, 'u'},     {0xC3, 0x9A, 'U'}, {0xC3, 0xBC, 'u'}, {0xC3, 0x9C, 'U'},
         {0xC5, 0xB1, 'u'},     {0xC5, 0xB0, 'U'}};
+    const Betu* const vege = BETUK.data() + BETUK.size();
     std::string ki;
     ki.reserve(utf8.size());
     for (std::size_t k = 0; k < utf8.size(); ++k) {
-        bool volt = false;
+        const Betu* betu = vege;
         if (k + 1 < utf8.size()) {
-            for (const Betu& b : BETUK) {
-                if (static_cast<unsigned char>(utf8[k]) == b.elso &&
-                    static_cast<unsigned char>(utf8[k + 1]) == b.masodik) {
-                    ki += b.alap;
-                    ++k;
-                    volt = true;
-                    break;
-                }
-            }
+            const auto elso = static_cast<unsigned char>(utf8[k]);
+            const auto masodik = static_cast<unsigned char>(utf8[k + 1]);
+            betu = std::find_if(BETUK.data(), vege, [&](const Betu& b) {
+                return b.elso == elso && b.masodik == masodik;
+            });
         }
-        if (!volt) {
+        if (betu != vege) {
+            ki += betu->alap;
+            ++k;
+        } else {
             ki += utf8[k];
         }
     }
