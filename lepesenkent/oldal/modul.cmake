@@ -19,8 +19,8 @@
 # (cmake/WebAssembly.cmake), so em++ is called in this one place.
 #
 # em++ runs its JavaScript optimizer with node, which may not look where
-# the system keeps the optimizer's parser (acorn): where em++ fails for
-# that, it is run again with that folder in NODE_PATH.
+# the system keeps the optimizer's parser (acorn): that folder is given to
+# both in NODE_PATH.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/literalok.cmake")
 
@@ -102,6 +102,14 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
             set(kulcs "${tar}/${kulcs}.js")
         endif()
     endif()
+    # em++ and its JavaScript optimizer run on node, which may not look where
+    # the system keeps the optimizer's parser (acorn): it is named to them.
+    set(kornyezet "")
+    find_path(ACORN_MAPPA acorn/package.json
+        HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+    if(ACORN_MAPPA)
+        set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
+    endif()
     set(eredmeny 1)
     if(NOT kulcs STREQUAL "" AND EXISTS "${kulcs}")
         file(COPY_FILE "${kulcs}" "${MUNKA}/modul.js" RESULT masolas)
@@ -121,22 +129,10 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         execute_process(COMMAND "${EMXX}" ${jelzok} -c ${forrasok}
             WORKING_DIRECTORY "${MUNKA}"
             RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
-        set(kornyezet "")
         if(eredmeny EQUAL 0)
-            foreach(proba RANGE 1)
-                execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
-                        "${EMXX}" ${kapcsolas} ${sajat} ${objektumok} -o "${MUNKA}/modul.js"
-                    RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
-                if(eredmeny EQUAL 0 OR NOT uzenet MATCHES "Cannot find module 'acorn'")
-                    break()
-                endif()
-                find_path(ACORN_MAPPA acorn/package.json
-                    HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
-                if(NOT ACORN_MAPPA)
-                    break()
-                endif()
-                set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
-            endforeach()
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet}
+                    "${EMXX}" ${kapcsolas} ${sajat} ${objektumok} -o "${MUNKA}/modul.js"
+                RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
         endif()
     endif()
     if(eredmeny EQUAL 0 AND NOT kulcs STREQUAL "" AND NOT EXISTS "${kulcs}")
@@ -159,24 +155,12 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     get_filename_component(emscripten "${emscripten}" DIRECTORY)
     find_program(NODE node)
     if(eredmeny EQUAL 0 AND NODE AND EXISTS "${emscripten}/tools/acorn-optimizer.js")
-        # A module copied from the keeping place had no em++ run to say where
-        # acorn is: the second try names the folder.
-        set(kornyezet "")
-        foreach(proba RANGE 1)
-            execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
-                    "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
-                OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
-            if(kicsi EQUAL 0)
-                file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
-                break()
-            endif()
-            find_path(ACORN_MAPPA acorn/package.json
-                HINTS /usr/share/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
-            if(NOT ACORN_MAPPA)
-                break()
-            endif()
-            set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
-        endforeach()
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
+                "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
+            OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
+        if(kicsi EQUAL 0)
+            file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
+        endif()
         file(REMOVE "${MUNKA}/modul.kicsi.js")
     endif()
     if(NOT eredmeny EQUAL 0)
