@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef _WIN32
 #include <process.h>
 #else
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,11 +139,19 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const Run
     }
 
     RunResult result;
-    result.status = ExitStatus(std::system(command.c_str()));
+    errno = 0;
+    const int systemResult = std::system(command.c_str());
+    const int launchError = errno;
+    result.status = ExitStatus(systemResult);
     if (options.mode == Stdout::Captured) {
         result.out = ReadFile(outFile);
     }
     result.err = ReadFile(errFile);
+    if (systemResult == -1) {
+        // The shell itself did not start or could not be waited for: say so,
+        // or a failure would look like the program's own.
+        result.err += "[std::system: " + std::string(std::strerror(launchError)) + "]";
+    }
     std::error_code ignored;
     fs::remove(outFile, ignored);
     fs::remove(errFile, ignored);
