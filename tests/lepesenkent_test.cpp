@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,20 @@ void ExpectError(const std::string& got, const std::string& want, const path& di
     EXPECT_TRUE(StartsWith(got, want.substr(0, hol))) << got;
     EXPECT_TRUE(EndsWith(got, dir.filename().string() + want.substr(hol + kMappa.size()))) << got;
 }
+
+// The companion built on a learner's edit (tests/CMakeLists.txt), or nothing
+// where this build leaves those out (SZOKERESO_TANULOK=OFF).
+std::optional<path> Valtozat(const std::string& name)
+{
+#ifdef SZOKERESO_VALTOZATOK
+    return teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (name + SZOKERESO_EXE));
+#else
+    static_cast<void>(name);
+    return std::nullopt;
+#endif
+}
+const char* const kNincsValtozat =
+    "this build leaves out the companion on learners' edits (SZOKERESO_TANULOK=OFF)";
 
 enum class Setup { File, NoFile, Directory };
 
@@ -219,9 +234,11 @@ TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
     teszt::WriteFile(dir_.path() / "t2.txt", std::string(40, 'b') + "aab\naab\n");
     teszt::RunOptions options;
     options.args = "--html";
-    const path program = teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) /
-                                             (std::string("lepesenkent_ket_sor") + SZOKERESO_EXE));
-    const auto got = RunProgram(program, dir_.path(), options);
+    const auto program = Valtozat("lepesenkent_ket_sor");
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
+    const auto got = RunProgram(*program, dir_.path(), options);
     ASSERT_EQ(got.status, 0) << got.err;
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
     EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
@@ -235,9 +252,11 @@ TEST_F(CompanionPageTest, ACheckAndItsCallAreOnePosition)
     teszt::WriteFile(dir_.path() / "t2.txt", "almafa\nfa\n");
     teszt::RunOptions options;
     options.args = "--html";
-    const path program = teszt::fs::absolute(
-        path(SZOKERESO_VALTOZATOK) / (std::string("lepesenkent_elso_betu") + SZOKERESO_EXE));
-    const auto got = RunProgram(program, dir_.path(), options);
+    const auto program = Valtozat("lepesenkent_elso_betu");
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
+    const auto got = RunProgram(*program, dir_.path(), options);
     ASSERT_EQ(got.status, 0) << got.err;
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
     EXPECT_NE(oldal.find(R"({"i":4,"sorszam":"5",)"), std::string::npos);
@@ -253,9 +272,11 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     teszt::WriteFile(dir_.path() / "lepesek.html", "an earlier run's page");
     teszt::RunOptions options;
     options.args = "--html";
-    const path program = teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) /
-                                             (std::string("lepesenkent_helyben") + SZOKERESO_EXE));
-    const auto got = RunProgram(program, dir_.path(), options);
+    const auto program = Valtozat("lepesenkent_helyben");
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
+    const auto got = RunProgram(*program, dir_.path(), options);
     EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
     EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;
     EXPECT_TRUE(
@@ -329,11 +350,13 @@ TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
 {
     const SlipCase& c = GetParam();
     teszt::WriteFile(dir_.path() / "t2.txt", c.bytes);
-    const path program =
-        teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (std::string(c.program) + SZOKERESO_EXE));
+    const auto program = Valtozat(c.program);
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
     teszt::RunOptions options;
     options.args = c.args;
-    const auto got = RunProgram(program, dir_.path(), options);
+    const auto got = RunProgram(*program, dir_.path(), options);
     EXPECT_TRUE(OutputMatches(got.out, c));
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.status, c.status);
