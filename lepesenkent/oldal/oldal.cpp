@@ -209,7 +209,8 @@ string HibaAdatok(const string& uzenet)
 
 std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
 {
-    std::istringstream tobbi(TankonyviElteres(nyom) + Figyelmeztetesek(nyom));
+    std::istringstream tobbi(ProgramKimenete(nyom) + TankonyviElteres(nyom) +
+                             Figyelmeztetesek(nyom));
     for (string sor; std::getline(tobbi, sor);) {
         adott.push_back(sor);
     }
@@ -242,7 +243,9 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
     // After a read outside a string the answer is the companion's only: it
     // stands beside "A program valasza:" on the page, so it says no more.
-    const string valasz = nyom.nem_definialt
+    // The verdict is what the program printed; where it printed none, none.
+    const string valasz = !nyom.valaszolt ? string("nincs")
+                          : nyom.nem_definialt
                               ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
                               : string(Valasz(nyom.l));
     string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -414,9 +415,51 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
     }
 }
 
+string ProgramKimenete(const Nyomkovetes& nyom)
+{
+    const auto behuzva = [](const string& t) {
+        string ki;
+        std::istringstream sorok(t);
+        for (string sor; std::getline(sorok, sor);) {
+            ki += "  " + sor + '\n';
+        }
+        return ki;
+    };
+    string ki;
+    const bool csak_valasz = nyom.valaszolt && nyom.kimenet == string(Valasz(nyom.l)) + '\n' &&
+                             nyom.hibakimenet.empty() && nyom.kilepesi_kod == 0;
+    if (!csak_valasz) {
+        if (!nyom.kimenet.empty()) {
+            ki += "A program kimenete:\n" + behuzva(nyom.kimenet);
+        }
+        if (!nyom.hibakimenet.empty()) {
+            ki += "A program hibakimenete:\n" + behuzva(nyom.hibakimenet);
+        }
+        if (nyom.kimenet.empty() && nyom.hibakimenet.empty()) {
+            ki += "A program nem irt ki semmit.\n";
+        }
+        if (nyom.kilepesi_kod != 0) {
+            ki += "A program kilepesi kodja: " + std::to_string(nyom.kilepesi_kod) + ".\n";
+        }
+    }
+    if (nyom.feladat_hivasai == 0) {
+        ki += "A main nem hivta meg a Feladatot, igy nincs mit lepesenkent megmutatni.\n";
+    } else if (nyom.feladat_hivasai > 1) {
+        ki += "A main " + std::to_string(nyom.feladat_hivasai) +
+              " alkalommal hivta meg a Feladatot; a lepesek az elso hivast mutatjak.\n";
+    }
+    return ki;
+}
+
 void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom)
 {
-    if (nyom.nem_definialt) {
+    const string kimenet = ProgramKimenete(nyom);
+    if (!kimenet.empty()) {
+        ki << kimenet << '\n';
+    }
+    if (!nyom.valaszolt) {
+        ki << "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)\n";
+    } else if (nyom.nem_definialt) {
         // Not szokereso's answer: past a string the real program reads
         // whatever lies there.
         ki << "Valasz itt: " << Valasz(nyom.l) << " (a szokereso mast is irhat, lasd lent)\n";

@@ -21,7 +21,13 @@ const char* Valasz(bool l);
 void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
              const kovetes::Nyomkovetes& nyom, bool tomor);
 
-// The verdict, the counts, and the notes that follow them.
+// What the program printed, where it printed more or other than its verdict
+// or ended with a code, and how often main called Feladat, where that was
+// not once; empty when there is nothing to say.
+std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom);
+
+// What the program printed, its verdict, the counts, and the notes that
+// follow them.
 void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom);
 
