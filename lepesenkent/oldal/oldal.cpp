@@ -209,7 +209,8 @@ string HibaAdatok(const string& uzenet)
 
 std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
 {
-    std::istringstream tobbi(ProgramKimenete(nyom) + TankonyviElteres(nyom) +
+    // What the program printed goes to the page as it is (Adatok), apart.
+    std::istringstream tobbi(ProgramKimenete(nyom, false) + TankonyviElteres(nyom) +
                              Figyelmeztetesek(nyom));
     for (string sor; std::getline(tobbi, sor);) {
         adott.push_back(sor);
@@ -279,6 +280,16 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
         ki += (k > 0 ? "," : "") + Idezet(Ekezetes(megjegyzesek[k]));
     }
     ki += "]";
+    // What the program printed, as it printed it (its first bytes), where
+    // it printed more than its verdict.
+    if (!CsakValasz(nyom)) {
+        const std::size_t legfeljebb = 4096;
+        const auto eleje = [legfeljebb](const string& x) {
+            return x.size() <= legfeljebb ? x : x.substr(0, legfeljebb) + "...";
+        };
+        ki += ",\"kimenet\":" + Idezet(eleje(nyom.kimenet)) +
+              ",\"hibakimenet\":" + Idezet(eleje(nyom.hibakimenet));
+    }
     if (!leallas.empty()) {
         ki += ",\"leallas\":" + Idezet(Ekezetes(leallas));
     }

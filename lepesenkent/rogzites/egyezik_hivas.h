@@ -3,13 +3,10 @@
 // Egyezik are named EredetiEgyezik there; each call Egyezik(i, s, p) makes
 // one of these instead, which tells the recorder where a call begins, at
 // which position and on which line, and what it gave, whatever the types
-// of the learner's parameters and result. Feladat alike is named
-// EredetiFeladat, and each call of it tells the recorder when it begins and
-// ends, so that the trace is of main's first search.
+// of the learner's parameters and result.
 #ifndef SZOKERESO_EGYEZIK_HIVAS_H
 #define SZOKERESO_EGYEZIK_HIVAS_H
 
-#include "kovetes.h"
 #include "olvasas.h"
 
 #include <cstdint>
@@ -78,23 +75,5 @@ private:
 template <class I, class S, class P>
 Egyezik(I, S&&, P&&)
     -> Egyezik<decltype(EredetiEgyezik(std::declval<I>(), std::declval<S>(), std::declval<P>()))>;
-
-// A call of Feladat, whatever its parameters and result; told even where
-// it ends by an exception.
-class FeladatHivas {
-public:
-    FeladatHivas() { kovetes::FeladatKezd(); }
-    FeladatHivas(const FeladatHivas&) = delete;
-    FeladatHivas& operator=(const FeladatHivas&) = delete;
-    FeladatHivas(FeladatHivas&&) = delete;
-    FeladatHivas& operator=(FeladatHivas&&) = delete;
-    ~FeladatHivas() { kovetes::FeladatVege(); }
-};
-
-template <class... Parameterek> decltype(auto) Feladat(Parameterek&&... parameterek)
-{
-    const FeladatHivas hivas;
-    return EredetiFeladat(std::forward<Parameterek>(parameterek)...);
-}
 
 #endif

@@ -10,8 +10,8 @@
 #   names, whether as string, std::string or under using namespace std.
 #   Its Egyezik is named EredetiEgyezik where it is declared, so that each
 #   call makes the recorder's Egyezik (egyezik_hivas.h), which
-#   notes the call and its answer around it; Feladat alike, so that each
-#   call of it is seen. Its readers and exit() are the recorder's
+#   notes the call and its answer around it; Feladat alike
+#   (feladat_hivas.h), so that each call of it is seen. Its readers and exit() are the recorder's
 #   (futtatas.h), as its main runs inside the companion. A #line keeps compiler messages,
 #   and the lines the recorder sees, those of src/main.cpp. After the copy
 #   come the two functions the companion calls: the program's main, and
@@ -62,27 +62,28 @@ function(kovetett_tipus be ki)
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 
-# Egyezik and Feladat where they are declared (after a type's last word)
-# are named EredetiEgyezik and EredetiFeladat; where they are called (after
-# return, or an operator) they stay, and reach the recorder's.
-function(eredeti_egyezik be ki)
-    set(t "${be}")
-    foreach(nev Egyezik Feladat)
-        string(REGEX REPLACE "([A-Za-z0-9_])([ \t\r\n]+)${nev}([ \t]*\\()" "\\1\\2Eredeti${nev}\\3" t "${t}")
-        string(REGEX REPLACE "(^|[^A-Za-z0-9_])(return|and|or|not)([ \t\r\n]+)Eredeti${nev}" "\\1\\2\\3${nev}" t "${t}")
-    endforeach()
+# Egyezik or Feladat (nev) where it is declared (after a type's last word)
+# is named EredetiEgyezik or EredetiFeladat; where it is called (after
+# return, or an operator) it stays, and reaches the recorder's.
+function(eredeti nev be ki)
+    string(REGEX REPLACE "([A-Za-z0-9_])([ \t\r\n]+)${nev}([ \t]*\\()" "\\1\\2Eredeti${nev}\\3" t "${be}")
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_])(return|and|or|not)([ \t\r\n]+)Eredeti${nev}" "\\1\\2\\3${nev}" t "${t}")
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 
 # The two functions the companion calls, after the copy: the program's main
 # (main=kovetett_main in every compile of the copy), and what the build
 # could make of the code. Where nothing runs, main is not called at all.
-function(ragasztas szint sor ki)
+function(ragasztas valtozat sor ki)
     set(futtatas "return Inditas(&main);")
+    set(szint ${valtozat})
     set(feladat false)
-    if(szint STREQUAL "Futtathatatlan")
+    if(valtozat STREQUAL "Futtathatatlan")
         set(futtatas "return 1;")
-    elseif(szint STREQUAL "Teljes")
+    elseif(valtozat STREQUAL "Teljes")
+        set(feladat true)
+    elseif(valtozat STREQUAL "FeladatOlvasasok")
+        set(szint Olvasasok)
         set(feladat true)
     endif()
     set(${ki} "
@@ -102,10 +103,15 @@ endfunction()
 
 set(fejlec "#line 1 \"${FORRAS}\"\n")
 kovetett_tipus("${kod}" tipusok)
-eredeti_egyezik("${tipusok}" hivasok)
-set(valtozatok Teljes Olvasasok Nem Futtathatatlan)
+eredeti(Feladat "${tipusok}" feladat)
+eredeti(Egyezik "${feladat}" hivasok)
+# Each way, the fullest first; where Egyezik cannot be followed, the calls
+# of Feladat may still be.
+set(valtozatok Teljes FeladatOlvasasok Olvasasok Nem Futtathatatlan)
 set(futtatas "#include \"rogzites/kovetes.h\"\n#include \"rogzites/futtatas.h\"\n")
-set(eleje_Teljes "${futtatas}#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
+set(feladat_hivas "#include \"rogzites/feladat_hivas.h\"\n")
+set(eleje_Teljes "${futtatas}${feladat_hivas}#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
+set(eleje_FeladatOlvasasok "${futtatas}${feladat_hivas}${fejlec}${feladat}")
 set(eleje_Olvasasok "${futtatas}${fejlec}${tipusok}")
 set(eleje_Nem "${futtatas}${fejlec}${kod}")
 set(eleje_Futtathatatlan "#include \"rogzites/kovetes.h\"\n")
