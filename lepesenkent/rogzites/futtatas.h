@@ -36,7 +36,7 @@ template <class F> int Inditas(F f)
     if constexpr (std::is_invocable_v<F>) {
         return f();
     } else {
-        static char nev[] = "szokereso"; // NOLINT(modernize-avoid-c-arrays)
+        static char nev[] = "szokereso";             // NOLINT(modernize-avoid-c-arrays)
         static char* parameterek[] = {nev, nullptr}; // NOLINT(modernize-avoid-c-arrays)
         return f(1, parameterek);
     }

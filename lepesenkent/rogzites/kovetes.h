@@ -108,17 +108,17 @@ struct Nyomkovetes {
     std::int64_t utolso_elotti = 0;
     std::int64_t osszes_pozicio = 0;
     std::int64_t osszes_osszehasonlitas = 0;
-    bool l = false;             // the program's verdict, as it printed it
-    bool valaszolt = false;     // it printed one: its output's last line is a verdict
-    std::string kimenet;        // what the program wrote to its standard output
-    std::string hibakimenet;    // and to its error output
-    int kilepesi_kod = 0;       // what main returned, or exit() was given
+    bool l = false;                    // the program's verdict, as it printed it
+    bool valaszolt = false;            // it printed one: its output's last line is a verdict
+    std::string kimenet;               // what the program wrote to its standard output
+    std::string hibakimenet;           // and to its error output
+    int kilepesi_kod = 0;              // what main returned, or exit() was given
     std::int64_t feladat_hivasai = -1; // main's calls of Feladat; -1: not seen
-    std::int64_t kivul = 0;     // reads of a string that is neither the text nor the word
-    std::string megallt;        // why the scan was stopped; empty: it ended
-    std::string kivetel;        // the exception that would end the program there, and where
-    bool nem_definialt = false; // a read through [] outside a string: undefined
-    Kivul elso_kivul;           // the first such read
+    std::int64_t kivul = 0;            // reads of a string that is neither the text nor the word
+    std::string megallt;               // why the scan was stopped; empty: it ended
+    std::string kivetel;               // the exception that would end the program there, and where
+    bool nem_definialt = false;        // a read through [] outside a string: undefined
+    Kivul elso_kivul;                  // the first such read
     std::vector<KonyvtarHivasa> konyvtar_kivul; // the library's comparisons outside positions
     std::vector<KonyvtarHivasa> lathatatlan;    // where the code read past the recorder's sight
     std::int64_t konyvtari = 0;                 // the library's comparisons, all told

@@ -122,6 +122,7 @@ constexpr std::array SZAVAK{
     "ko'dja",
     "ko'dja't",
     "ko'dnak",
+    "ko'dot",
     "ko'dna'l",
     "ko'dod",
     "ko'dola's",
