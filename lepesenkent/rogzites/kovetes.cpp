@@ -15,12 +15,13 @@ namespace kovetes {
 int FuttatottProgram();
 
 Gyors gyors;
+Kolcson kolcson;
 
 namespace {
 
 // What the program's reader gives it while it runs: the companion's bytes.
-const KovetettSzoveg* bemenet_s = nullptr;
-const KovetettSzoveg* bemenet_p = nullptr;
+KovetettSzoveg* bemenet_s = nullptr;
+KovetettSzoveg* bemenet_p = nullptr;
 
 // Main's calls of Feladat so far, and how deep the one under way is (a
 // Feladat may call itself).
@@ -563,12 +564,40 @@ void UtolsoPozicio(Nyomkovetes& nyom)
 
 } // namespace
 
+void Visszaad(KovetettSzoveg& x)
+{
+    KovetettSzoveg* const gazda = &x == kolcson.s ? bemenet_s : bemenet_p;
+    (&x == kolcson.s ? kolcson.s : kolcson.p) = nullptr;
+    if (gazda == nullptr) {
+        return;
+    }
+    const Honnan szerep = gazda->szerep;
+    gazda->swap(x);
+    gazda->szerep = szerep;
+    // A program that made its string shorter leaves no less than the
+    // recorder has seen: the steps kept refer to those bytes.
+    const std::int64_t hossz = gazda == bemenet_s ? r.n : r.m;
+    if (static_cast<std::int64_t>(gazda->size()) < hossz) {
+        gazda->resize(static_cast<std::size_t>(hossz));
+    }
+    (gazda == bemenet_s ? r.sd : r.pd) = gazda->Bajtok();
+}
+
 void FeladatKezd()
 {
     if (feladat_melyseg++ == 0) {
         ++feladat_hivasok;
-        // Only the first search is traced; the others run unrecorded.
+        // Only the first search is traced; the others run unrecorded. The
+        // bytes it reads are those its strings hold now.
         gyors.fut = feladat_hivasok == 1;
+        if (gyors.fut && kolcson.s != nullptr &&
+            kolcson.s->size() >= static_cast<std::size_t>(r.n)) {
+            r.sd = kolcson.s->Bajtok();
+        }
+        if (gyors.fut && kolcson.p != nullptr &&
+            kolcson.p->size() >= static_cast<std::size_t>(r.m)) {
+            r.pd = kolcson.p->Bajtok();
+        }
     }
 }
 
@@ -650,6 +679,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     r.nyom.forditas = Forditasa();
     bemenet_s = &s;
     bemenet_p = &p;
+    kolcson = Kolcson();
     feladat_hivasok = 0;
     feladat_melyseg = 0;
     // Where the calls of Feladat are not seen, all that main does is its search.
@@ -670,6 +700,13 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
             }
         }
         gyors.fut = false;
+        // Strings of the program that outlive main (a static one) give the
+        // bytes back here.
+        for (KovetettSzoveg* x : {kolcson.s, kolcson.p}) {
+            if (x != nullptr) {
+                Visszaad(*x);
+            }
+        }
         r.nyom.kimenet = elfogas.Kimenet();
         r.nyom.hibakimenet = elfogas.Hibakimenet();
     }
@@ -727,16 +764,32 @@ bool kovetett_AdatokFajlbol(std::string /*fname*/, std::string& szoveg, std::str
 
 void kovetett_AdatokBillrol(KovetettSzoveg& szoveg, KovetettSzoveg& szo)
 {
-    if (kovetes::bemenet_s != nullptr && kovetes::bemenet_p != nullptr) {
-        szoveg = *kovetes::bemenet_s;
-        szo = *kovetes::bemenet_p;
+    using kovetes::kolcson;
+    if (kovetes::bemenet_s == nullptr || kovetes::bemenet_p == nullptr) {
+        return;
     }
+    // Where each call of Feladat is seen, the recorder follows the bytes
+    // to the program's strings, and a long line is lent, not copied. Lent
+    // once: a second read gets a copy.
+    if (kovetes::Forditasa().feladat && kolcson.s == nullptr && kolcson.p == nullptr &&
+        &szoveg != &szo) {
+        szoveg.swap(*kovetes::bemenet_s);
+        szo.swap(*kovetes::bemenet_p);
+        szoveg.szerep = kovetes::Honnan::Szoveg;
+        szo.szerep = kovetes::Honnan::Szo;
+        kolcson.s = &szoveg;
+        kolcson.p = &szo;
+        return;
+    }
+    szoveg = kolcson.s != nullptr ? *kolcson.s : *kovetes::bemenet_s;
+    szo = kolcson.p != nullptr ? *kolcson.p : *kovetes::bemenet_p;
 }
 
 void kovetett_AdatokBillrol(std::string& szoveg, std::string& szo)
 {
+    using kovetes::kolcson;
     if (kovetes::bemenet_s != nullptr && kovetes::bemenet_p != nullptr) {
-        szoveg = *kovetes::bemenet_s;
-        szo = *kovetes::bemenet_p;
+        szoveg = kolcson.s != nullptr ? *kolcson.s : *kovetes::bemenet_s;
+        szo = kolcson.p != nullptr ? *kolcson.p : *kovetes::bemenet_p;
     }
 }
