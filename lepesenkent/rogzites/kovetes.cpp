@@ -628,12 +628,15 @@ void Valaszolt(Nyomkovetes& nyom)
     nyom.l = utolso == "benne van";
 }
 
-// The program's output streams turned to strings while it runs, and back.
+// The program's output streams turned to strings while it runs, and back;
+// its input has nothing to give, so that a read of its own ends at once
+// instead of waiting on the console (its reader gives it the bytes).
 class Elfogas {
 public:
     Elfogas()
         : ki_(std::cout.rdbuf(kimenet_.rdbuf())), hiba_(std::cerr.rdbuf(hibakimenet_.rdbuf())),
-          naplo_(std::clog.rdbuf(hibakimenet_.rdbuf())), jelzok_(std::cout.flags())
+          naplo_(std::clog.rdbuf(hibakimenet_.rdbuf())), be_(std::cin.rdbuf(ures_.rdbuf())),
+          jelzok_(std::cout.flags())
     {
     }
     Elfogas(const Elfogas&) = delete;
@@ -645,6 +648,8 @@ public:
         std::cout.rdbuf(ki_);
         std::cerr.rdbuf(hiba_);
         std::clog.rdbuf(naplo_);
+        std::cin.rdbuf(be_);
+        std::cin.clear();
         std::cout.flags(jelzok_);
         std::cout.clear();
         std::cerr.clear();
@@ -655,9 +660,11 @@ public:
 private:
     std::ostringstream kimenet_;
     std::ostringstream hibakimenet_;
+    std::istringstream ures_;
     std::streambuf* ki_;
     std::streambuf* hiba_;
     std::streambuf* naplo_;
+    std::streambuf* be_;
     std::ios::fmtflags jelzok_;
 };
 
