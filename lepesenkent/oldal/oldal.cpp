@@ -218,6 +218,37 @@ std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomk
     return adott;
 }
 
+namespace {
+
+// The verdict is what the program printed; where it printed none, none.
+string ValaszSzovege(const kovetes::Nyomkovetes& nyom)
+{
+    if (!nyom.valaszolt) {
+        return "nincs";
+    }
+    // After a read outside a string the answer is the companion's only: it
+    // stands beside "A program valasza:" on the page, so it says no more.
+    return nyom.nem_definialt ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
+                              : string(Valasz(nyom.l));
+}
+
+// What the program printed, as it printed it (its first bytes), where it
+// printed more than its verdict: the page's "kimenet" and "hibakimenet".
+string KimenetJson(const kovetes::Nyomkovetes& nyom)
+{
+    if (CsakValasz(nyom)) {
+        return "";
+    }
+    constexpr std::size_t legfeljebb = 4096;
+    const auto eleje = [](const string& x) {
+        return x.size() <= legfeljebb ? x : x.substr(0, legfeljebb) + "...";
+    };
+    return ",\"kimenet\":" + Idezet(eleje(nyom.kimenet)) +
+           ",\"hibakimenet\":" + Idezet(eleje(nyom.hibakimenet));
+}
+
+} // namespace
+
 string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom,
               const std::vector<string>& megjegyzesek, const string& leallas)
 {
@@ -242,13 +273,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     }
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
-    // After a read outside a string the answer is the companion's only: it
-    // stands beside "A program valasza:" on the page, so it says no more.
-    // The verdict is what the program printed; where it printed none, none.
-    const string valasz = !nyom.valaszolt ? string("nincs")
-                          : nyom.nem_definialt
-                              ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
-                              : string(Valasz(nyom.l));
+    const string valasz = ValaszSzovege(nyom);
     string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
@@ -280,16 +305,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
         ki += (k > 0 ? "," : "") + Idezet(Ekezetes(megjegyzesek[k]));
     }
     ki += "]";
-    // What the program printed, as it printed it (its first bytes), where
-    // it printed more than its verdict.
-    if (!CsakValasz(nyom)) {
-        const std::size_t legfeljebb = 4096;
-        const auto eleje = [legfeljebb](const string& x) {
-            return x.size() <= legfeljebb ? x : x.substr(0, legfeljebb) + "...";
-        };
-        ki += ",\"kimenet\":" + Idezet(eleje(nyom.kimenet)) +
-              ",\"hibakimenet\":" + Idezet(eleje(nyom.hibakimenet));
-    }
+    ki += KimenetJson(nyom);
     if (!leallas.empty()) {
         ki += ",\"leallas\":" + Idezet(Ekezetes(leallas));
     }

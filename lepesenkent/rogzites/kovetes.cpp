@@ -756,13 +756,16 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
 } // namespace kovetes
 
 // The program's readers in the copy: the bytes the companion read, as the
-// text and the word, whatever file or console the program names.
+// text and the word, whatever file or console the program names. The file's
+// name is taken by value, as segedfvk.h declares the reader they stand for.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool kovetett_AdatokFajlbol(std::string /*fname*/, KovetettSzoveg& szoveg, KovetettSzoveg& szo)
 {
     kovetett_AdatokBillrol(szoveg, szo);
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool kovetett_AdatokFajlbol(std::string /*fname*/, std::string& szoveg, std::string& szo)
 {
     kovetett_AdatokBillrol(szoveg, szo);
