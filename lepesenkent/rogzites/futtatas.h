@@ -8,7 +8,12 @@
 
 #include "kovetes.h"
 
+// The headers a learner's file names, before exit is renamed below, so
+// that none of theirs sees the new name.
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <stdlib.h> // NOLINT(hicpp-deprecated-headers,modernize-deprecated-headers)
 #include <string>
 #include <type_traits>
