@@ -610,6 +610,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Slips, LearnerSlipTest,
     testing::Values(
+        // main answers "igen": that is its output, and no verdict is made up
+        // for it, from Feladat or the textbook.
+        SlipCase{"NoVerdictPrinted", "lepesenkent_igen", "aaab\naab\n",
+                 kHeader +
+                     Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                            "i = 1: 3 osszehasonlitas, egyezik", "A program kimenete:", "  igen",
+                            "", "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)",
+                            kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
         // l = s[i] == p[j]: each position compares one character of the text
         // with every character of the word.
         SlipCase{"TextIndexWithoutJ", "lepesenkent_s_i", "aaab\naab\n",
