@@ -323,9 +323,14 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
         cerr << "Irasi hiba: lepesek.html\n";
         return 1;
     }
-    // The verdict too, so the console answers as szokereso's does.
+    // The verdict too, as the program printed it, so the console answers as
+    // szokereso's does.
     if (leallas.empty()) {
-        cout << Valasz(nyom.l) << '\n';
+        const string kimenet = ProgramKimenete(nyom);
+        if (!kimenet.empty()) {
+            cout << kimenet << '\n';
+        }
+        cout << (nyom.valaszolt ? Valasz(nyom.l) : "Valasz: nincs, a program nem irta ki") << '\n';
     }
     const string hely = Mappa("lepesek.html");
     cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
@@ -386,6 +391,10 @@ int main(int argc, char* argv[])
         const string figyelmeztetesek = Figyelmeztetesek(nyom);
         if (!figyelmeztetesek.empty()) {
             cout << '\n' << figyelmeztetesek;
+        }
+        const string kimenet = ProgramKimenete(nyom);
+        if (!kimenet.empty()) {
+            cout << '\n' << kimenet;
         }
         cout.flush();
         cerr << Leallas(nyom) << '\n';

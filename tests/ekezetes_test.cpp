@@ -531,7 +531,8 @@ const std::set<std::string> kRightAsTheyAre = {
     "nincs", "nincsenek", "nulla", "nyilakkal", "nyisd", "oldalba", "oldalt", "olvas", "olvasott",
     "olvassa", "olvasta", "ott", "pedig", "program", "projektet", "rajta", "sor", "sora",
     "tartozik", "te", "teszi", "tudom", "ugyanaz", "ugyanazokat", "vagy", "van", "vannak", "veszi",
-    "vettem", "visszaperjel", "viszont", "zipben", "nemcsak", "alkalommal",
+    "vettem", "visszaperjel", "viszont", "zipben", "nemcsak", "alkalommal", "kimenete",
+    "hibakimenete", "semmit", "lefuttatni",
     // "meg" as a prefix (nyisd meg); "meg 3 kezdopozicio" is a phrase of Ekezetes's
     "meg",
     // suffixes after a hyphen: t2.txt-ben, BOM-mal, 0-nak, C++-os; those after a count or an
@@ -539,9 +540,9 @@ const std::set<std::string> kRightAsTheyAre = {
     "ban", "ben", "et", "kel", "mal", "nak", "os", "ot", "szer", "szor", "vel",
     // the code's names, the programs' and files' names, options, formats
     "ANSI", "BB", "BF", "BOM", "CMake", "CR", "EF", "Egyezik", "Egyeziket", "Egyezikkel", "FE",
-    "FF", "Feladat", "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare", "cpp",
-    "data", "end", "exe", "find", "help", "html", "lepesek", "lepesenkent", "main", "src", "std",
-    "substr", "szokereso", "tomor", "txt",
+    "FF", "Feladat", "Feladatot", "LF", "UTF", "Unicode", "at", "begin", "billentyuzet", "compare",
+    "cpp", "data", "end", "exe", "find", "help", "html", "lepesek", "lepesenkent", "main", "src",
+    "std", "substr", "szokereso", "tomor", "txt",
     // a companion older than its code: it "nem fordult le"; build again with cmake
     "fordult", "mostani", "cmake", "workflow", "preset", "run"};
 

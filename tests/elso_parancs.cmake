@@ -45,7 +45,7 @@ foreach(tanulo IN LISTS tanulok)
     # It runs: a trace and a verdict, or a plain Hungarian word on what it
     # cannot show; never a crash.
     if(NOT (eredmeny EQUAL 0 AND kimenet MATCHES "\n(benne van|Nincs benne)\r?\n")
-       AND NOT (eredmeny EQUAL 1 AND hiba MATCHES "^A kodban nincs"))
+       AND NOT (eredmeny EQUAL 1 AND hiba MATCHES "^A kodot nem tudom lefuttatni"))
         message(FATAL_ERROR "${tanulo}: lepesenkent (${eredmeny}):\n${kimenet}${hiba}")
     endif()
     message(STATUS "${tanulo}: built and ran")

@@ -563,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
             Lines({std::string(
                        "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
-                       "valasz a Feladate, a lepesei nem latszanak."),
+                       "valaszt a program irja ki, a lepesei nem latszanak."),
                    "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
                    "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero bajt", "",
                    "benne van",
@@ -571,17 +571,77 @@ INSTANTIATE_TEST_SUITE_P(
                                "legfeljebb (n - m "
                                "+ 1) * m = 10")}),
             "", 0, Resz::Egesz, "-t"},
-        // A Feladat of three parameters: nothing to run, said plainly.
-        SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "almafa\nfa\n", "",
-                 Line(std::string(
-                     "A kodban nincs Feladat(s, p) alakban hivhato Feladat (src/main.cpp, 22. "
-                     "sor): a lepesenkent ezt hivja, igy nincs mit mutatnom.")),
-                 1, Resz::Egesz, "-t"}),
+        // A Feladat of three parameters: main calls it as it is, and that
+        // search is the trace.
+        SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "xfa\nfa\n",
+                 Header("xfa", "fa", 1) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'f'",
+                            "i = 1: 2 osszehasonlitas, egyezik", "benne van", Counts(2, 3, 4)}),
+                 "", 0, Resz::Egesz, "-t"},
+        // Feladat gives the position, or -1, and main tests it with >= 0: the
+        // verdict is what main prints, at position 0 and where nothing is found
+        // alike, never Feladat's result taken as a bool.
+        SlipCase{"PositionZeroFound", "lepesenkent_pozicio", "abc\nab\n",
+                 Header("abc", "ab", 1) +
+                     Lines({"i = 0: 2 osszehasonlitas, egyezik", "benne van", Counts(1, 2, 4)}),
+                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{"PositionNotFound", "lepesenkent_pozicio", "abc\nx\n",
+                 Header("abc", "x", 2) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'x'",
+                            "i = 1: 1 osszehasonlitas, elteres: s[1] = 'b', p[0] = 'x'",
+                            "i = 2: 1 osszehasonlitas, elteres: s[2] = 'c', p[0] = 'x'",
+                            "Nincs benne", Counts(3, 3, 3)}),
+                 "", 0, Resz::Egesz, "-t"},
+        // main calls Feladat twice: the trace is the first call's, and that
+        // is said; where it writes to the error output and calls exit(3),
+        // all of it is shown apart from the trace, and the companion goes on.
+        SlipCase{"FeladatCalledTwice", "lepesenkent_ketszer", "abc\nab\n",
+                 Header("abc", "ab", 1) +
+                     Lines({"i = 0: 2 osszehasonlitas, egyezik",
+                            std::string("A main 2 alkalommal hivta meg a Feladatot; itt az 1. "
+                                        "hivas lepesei latszanak."),
+                            "", "benne van", Counts(1, 2, 4)}),
+                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{"ErrorOutputAndExit", "lepesenkent_ketszer", "abc\nx\n",
+                 Header("abc", "x", 2) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'x'",
+                            "i = 1: 1 osszehasonlitas, elteres: s[1] = 'b', p[0] = 'x'",
+                            "i = 2: 1 osszehasonlitas, elteres: s[2] = 'c', p[0] = 'x'",
+                            "A program kimenete:", "  Nincs benne",
+                            "A program hibakimenete:", "  nem talaltam",
+                            "A program kilepesi kodja: 3.", "", "Nincs benne", Counts(3, 3, 3)}),
+                 "", 0, Resz::Egesz, "-t"},
+        // A debug line in Egyezik: what it prints is the program's output,
+        // below the trace and apart from it, the verdict its last line. (Its
+        // reads for printing are still taken for comparisons.)
+        SlipCase{"DebugLineInEgyezik", "lepesenkent_kiiras", "aaab\naab\n",
+                 kHeader +
+                     Lines({"i = 0: 6 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                            "i = 1: 6 osszehasonlitas, egyezik", "A program kimenete:", "  a a",
+                            "  a a", "  a b", "  a a", "  a a", "  b b", "  benne van", "",
+                            "benne van", Counts(2, 12, 6), "", kFirstPositionDiffers,
+                            std::string("Az i = 0 kezdopozicion a 2. osszehasonlitas a "
+                                        "tankonyvben s[1] es p[1], ennel a kodnal s[0] es "
+                                        "p[0]."),
+                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 "
+                                        "osszehasonlitas utan elterest talal, ez a kod 6 "
+                                        "utan elterest talal."),
+                            kTextbookFindsAt1}),
+                 "", 0, Resz::Egesz, "-t"}),
     teszt::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, LearnerSlipTest,
     testing::Values(
+        // main answers "igen": that is its output, and no verdict is made up
+        // for it, from Feladat or the textbook.
+        SlipCase{"NoVerdictPrinted", "lepesenkent_igen", "aaab\naab\n",
+                 kHeader +
+                     Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                            "i = 1: 3 osszehasonlitas, egyezik", "A program kimenete:", "  igen",
+                            "", "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)",
+                            kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
         // l = s[i] == p[j]: each position compares one character of the text
         // with every character of the word.
         SlipCase{"TextIndexWithoutJ", "lepesenkent_s_i", "aaab\naab\n",

@@ -209,12 +209,45 @@ string HibaAdatok(const string& uzenet)
 
 std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
 {
-    std::istringstream tobbi(TankonyviElteres(nyom) + Figyelmeztetesek(nyom));
+    // What the program printed goes to the page as it is (Adatok), apart.
+    std::istringstream tobbi(ProgramKimenete(nyom, false) + TankonyviElteres(nyom) +
+                             Figyelmeztetesek(nyom));
     for (string sor; std::getline(tobbi, sor);) {
         adott.push_back(sor);
     }
     return adott;
 }
+
+namespace {
+
+// The verdict is what the program printed; where it printed none, none.
+string ValaszSzovege(const kovetes::Nyomkovetes& nyom)
+{
+    if (!nyom.valaszolt) {
+        return "nincs";
+    }
+    // After a read outside a string the answer is the companion's only: it
+    // stands beside "A program valasza:" on the page, so it says no more.
+    return nyom.nem_definialt ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
+                              : string(Valasz(nyom.l));
+}
+
+// What the program printed, as it printed it (its first bytes), where it
+// printed more than its verdict: the page's "kimenet" and "hibakimenet".
+string KimenetJson(const kovetes::Nyomkovetes& nyom)
+{
+    if (CsakValasz(nyom)) {
+        return "";
+    }
+    constexpr std::size_t legfeljebb = 4096;
+    const auto eleje = [](const string& x) {
+        return x.size() <= legfeljebb ? x : x.substr(0, legfeljebb) + "...";
+    };
+    return ",\"kimenet\":" + Idezet(eleje(nyom.kimenet)) +
+           ",\"hibakimenet\":" + Idezet(eleje(nyom.hibakimenet));
+}
+
+} // namespace
 
 string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom,
               const std::vector<string>& megjegyzesek, const string& leallas)
@@ -240,11 +273,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     }
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
-    // After a read outside a string the answer is the companion's only: it
-    // stands beside "A program valasza:" on the page, so it says no more.
-    const string valasz = nyom.nem_definialt
-                              ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
-                              : string(Valasz(nyom.l));
+    const string valasz = ValaszSzovege(nyom);
     string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
@@ -276,6 +305,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
         ki += (k > 0 ? "," : "") + Idezet(Ekezetes(megjegyzesek[k]));
     }
     ki += "]";
+    ki += KimenetJson(nyom);
     if (!leallas.empty()) {
         ki += ",\"leallas\":" + Idezet(Ekezetes(leallas));
     }

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 #include <exception>
+#include <iostream>
 #include <numeric>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 namespace kovetes {
 
-// Feladat as the build's copy of src/main.cpp has it, called on the
-// recording strings (masolat.cmake writes it after the copy).
-bool FuttatottFeladat(KovetettSzoveg& s, KovetettSzoveg& p);
+// The program's main as the build's copy of src/main.cpp has it
+// (masolat.cmake writes it after the copy).
+int FuttatottProgram();
 
 Gyors gyors;
+Kolcson kolcson;
 
 namespace {
+
+// What the program's reader gives it while it runs: the companion's bytes.
+KovetettSzoveg* bemenet_s = nullptr;
+KovetettSzoveg* bemenet_p = nullptr;
+
+// Main's calls of Feladat so far, and how deep the one under way is (a
+// Feladat may call itself).
+std::int64_t feladat_hivasok = 0;
+int feladat_melyseg = 0;
 
 // Thrown from inside the program's search to stop a scan that cannot end:
 // the exception unwinds through its loops, which hold nothing to free.
@@ -552,6 +564,112 @@ void UtolsoPozicio(Nyomkovetes& nyom)
 
 } // namespace
 
+void Visszaad(KovetettSzoveg& x)
+{
+    KovetettSzoveg* const gazda = &x == kolcson.s ? bemenet_s : bemenet_p;
+    (&x == kolcson.s ? kolcson.s : kolcson.p) = nullptr;
+    if (gazda == nullptr) {
+        return;
+    }
+    const Honnan szerep = gazda->szerep;
+    gazda->swap(x);
+    gazda->szerep = szerep;
+    // A program that made its string shorter leaves no less than the
+    // recorder has seen: the steps kept refer to those bytes.
+    const std::int64_t hossz = gazda == bemenet_s ? r.n : r.m;
+    if (static_cast<std::int64_t>(gazda->size()) < hossz) {
+        gazda->resize(static_cast<std::size_t>(hossz));
+    }
+    (gazda == bemenet_s ? r.sd : r.pd) = gazda->Bajtok();
+}
+
+void FeladatKezd()
+{
+    if (feladat_melyseg++ == 0) {
+        ++feladat_hivasok;
+        // Only the first search is traced; the others run unrecorded. The
+        // bytes it reads are those its strings hold now.
+        gyors.fut = feladat_hivasok == 1;
+        if (gyors.fut && kolcson.s != nullptr &&
+            kolcson.s->size() >= static_cast<std::size_t>(r.n)) {
+            r.sd = kolcson.s->Bajtok();
+        }
+        if (gyors.fut && kolcson.p != nullptr &&
+            kolcson.p->size() >= static_cast<std::size_t>(r.m)) {
+            r.pd = kolcson.p->Bajtok();
+        }
+    }
+}
+
+void FeladatVege()
+{
+    if (--feladat_melyseg == 0) {
+        gyors.fut = false;
+    }
+}
+
+namespace {
+
+// The verdict in what the program printed: its last line that is not blank.
+void Valaszolt(Nyomkovetes& nyom)
+{
+    std::string sor;
+    std::istringstream kimenet(nyom.kimenet);
+    std::string utolso;
+    while (std::getline(kimenet, sor)) {
+        if (!sor.empty() && sor.back() == '\r') {
+            sor.pop_back();
+        }
+        if (sor.find_first_not_of(" \t") != std::string::npos) {
+            utolso = sor;
+        }
+    }
+    nyom.valaszolt = utolso == "benne van" || utolso == "Nincs benne";
+    nyom.l = utolso == "benne van";
+}
+
+// The program's output streams turned to strings while it runs, and back;
+// its input has nothing to give, so that a read of its own ends at once
+// instead of waiting on the console (its reader gives it the bytes).
+class Elfogas {
+public:
+    Elfogas()
+        : ki_(std::cout.rdbuf(kimenet_.rdbuf())), hiba_(std::cerr.rdbuf(hibakimenet_.rdbuf())),
+          naplo_(std::clog.rdbuf(hibakimenet_.rdbuf())), be_(std::cin.rdbuf(ures_.rdbuf())),
+          jelzok_(std::cout.flags())
+    {
+    }
+    Elfogas(const Elfogas&) = delete;
+    Elfogas& operator=(const Elfogas&) = delete;
+    Elfogas(Elfogas&&) = delete;
+    Elfogas& operator=(Elfogas&&) = delete;
+    ~Elfogas()
+    {
+        std::cout.rdbuf(ki_);
+        std::cerr.rdbuf(hiba_);
+        std::clog.rdbuf(naplo_);
+        std::cin.rdbuf(be_);
+        std::cin.clear();
+        std::cout.flags(jelzok_);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+    [[nodiscard]] std::string Kimenet() const { return kimenet_.str(); }
+    [[nodiscard]] std::string Hibakimenet() const { return hibakimenet_.str(); }
+
+private:
+    std::ostringstream kimenet_;
+    std::ostringstream hibakimenet_;
+    std::istringstream ures_;
+    std::streambuf* ki_;
+    std::streambuf* hiba_;
+    std::streambuf* naplo_;
+    std::streambuf* be_;
+    std::ios::fmtflags jelzok_;
+};
+
+} // namespace
+
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
 {
     r = Rogzito();
@@ -566,21 +684,45 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     gyors.m = r.m;
     gyors.utolso_hely = r.n - r.m;
     r.nyom.forditas = Forditasa();
-    bool l = false;
-    gyors.fut = true;
-    try {
-        l = FuttatottFeladat(s, p);
-    } catch (const Elszabadult& e) {
-        r.nyom.megallt = e.miert;
-    } catch (const std::exception& e) {
-        // The program would end here, as the library's exception leaves
-        // main; kivetel says where, when the recorder saw it coming.
-        if (r.nyom.kivetel.empty()) {
-            r.nyom.kivetel = e.what();
+    bemenet_s = &s;
+    bemenet_p = &p;
+    kolcson = Kolcson();
+    feladat_hivasok = 0;
+    feladat_melyseg = 0;
+    // Where the calls of Feladat are not seen, all that main does is its search.
+    gyors.fut = !r.nyom.forditas.feladat;
+    {
+        Elfogas elfogas;
+        try {
+            r.nyom.kilepesi_kod = FuttatottProgram();
+        } catch (const Kilepes& k) {
+            r.nyom.kilepesi_kod = k.kod;
+        } catch (const Elszabadult& e) {
+            r.nyom.megallt = e.miert;
+        } catch (const std::exception& e) {
+            // The program would end here, as the library's exception leaves
+            // main; kivetel says where, when the recorder saw it coming.
+            if (r.nyom.kivetel.empty()) {
+                r.nyom.kivetel = e.what();
+            }
         }
+        gyors.fut = false;
+        // Strings of the program that outlive main (a static one) give the
+        // bytes back here.
+        for (KovetettSzoveg* x : {kolcson.s, kolcson.p}) {
+            if (x != nullptr) {
+                Visszaad(*x);
+            }
+        }
+        r.nyom.kimenet = elfogas.Kimenet();
+        r.nyom.hibakimenet = elfogas.Hibakimenet();
     }
-    gyors.fut = false;
+    bemenet_s = nullptr;
+    bemenet_p = nullptr;
     Nyomkovetes& nyom = r.nyom;
+    if (nyom.forditas.feladat) {
+        nyom.feladat_hivasai = feladat_hivasok;
+    }
     const bool vegig = nyom.megallt.empty() && nyom.kivetel.empty();
     Anyagiasit();
     Egyeztet();
@@ -592,7 +734,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
         }
     }
     Magany();
-    nyom.l = l;
+    Valaszolt(nyom);
     nyom.osszes_pozicio = r.poziciok;
     nyom.osszes_osszehasonlitas = gyors.osszes;
     nyom.utolso_elotti = r.utolso_elotti;
@@ -612,3 +754,52 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
 }
 
 } // namespace kovetes
+
+// The program's readers in the copy: the bytes the companion read, as the
+// text and the word, whatever file or console the program names. The file's
+// name is taken by value, as segedfvk.h declares the reader they stand for.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool kovetett_AdatokFajlbol(std::string /*fname*/, KovetettSzoveg& szoveg, KovetettSzoveg& szo)
+{
+    kovetett_AdatokBillrol(szoveg, szo);
+    return true;
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool kovetett_AdatokFajlbol(std::string /*fname*/, std::string& szoveg, std::string& szo)
+{
+    kovetett_AdatokBillrol(szoveg, szo);
+    return true;
+}
+
+void kovetett_AdatokBillrol(KovetettSzoveg& szoveg, KovetettSzoveg& szo)
+{
+    using kovetes::kolcson;
+    if (kovetes::bemenet_s == nullptr || kovetes::bemenet_p == nullptr) {
+        return;
+    }
+    // Where each call of Feladat is seen, the recorder follows the bytes
+    // to the program's strings, and a long line is lent, not copied. Lent
+    // once: a second read gets a copy.
+    if (kovetes::Forditasa().feladat && kolcson.s == nullptr && kolcson.p == nullptr &&
+        &szoveg != &szo) {
+        szoveg.swap(*kovetes::bemenet_s);
+        szo.swap(*kovetes::bemenet_p);
+        szoveg.szerep = kovetes::Honnan::Szoveg;
+        szo.szerep = kovetes::Honnan::Szo;
+        kolcson.s = &szoveg;
+        kolcson.p = &szo;
+        return;
+    }
+    szoveg = kolcson.s != nullptr ? *kolcson.s : *kovetes::bemenet_s;
+    szo = kolcson.p != nullptr ? *kolcson.p : *kovetes::bemenet_p;
+}
+
+void kovetett_AdatokBillrol(std::string& szoveg, std::string& szo)
+{
+    using kovetes::kolcson;
+    if (kovetes::bemenet_s != nullptr && kovetes::bemenet_p != nullptr) {
+        szoveg = kolcson.s != nullptr ? *kolcson.s : *kovetes::bemenet_s;
+        szo = kolcson.p != nullptr ? *kolcson.p : *kovetes::bemenet_p;
+    }
+}

@@ -87,7 +87,8 @@ enum class Szint {
 };
 struct Forditas {
     Szint szint = Szint::Teljes;
-    unsigned sor = 0; // the line of src/main.cpp the copy could not take, or 0
+    unsigned sor = 0;     // the line of src/main.cpp the copy could not take, or 0
+    bool feladat = false; // each call of Feladat is seen: the trace is main's first
 };
 Forditas Forditasa();
 
@@ -107,12 +108,17 @@ struct Nyomkovetes {
     std::int64_t utolso_elotti = 0;
     std::int64_t osszes_pozicio = 0;
     std::int64_t osszes_osszehasonlitas = 0;
-    bool l = false;             // Feladat's verdict
-    std::int64_t kivul = 0;     // reads of a string that is neither the text nor the word
-    std::string megallt;        // why the scan was stopped; empty: it ended
-    std::string kivetel;        // the exception that would end the program there, and where
-    bool nem_definialt = false; // a read through [] outside a string: undefined
-    Kivul elso_kivul;           // the first such read
+    bool l = false;                    // the program's verdict, as it printed it
+    bool valaszolt = false;            // it printed one: its output's last line is a verdict
+    std::string kimenet;               // what the program wrote to its standard output
+    std::string hibakimenet;           // and to its error output
+    int kilepesi_kod = 0;              // what main returned, or exit() was given
+    std::int64_t feladat_hivasai = -1; // main's calls of Feladat; -1: not seen
+    std::int64_t kivul = 0;            // reads of a string that is neither the text nor the word
+    std::string megallt;               // why the scan was stopped; empty: it ended
+    std::string kivetel;               // the exception that would end the program there, and where
+    bool nem_definialt = false;        // a read through [] outside a string: undefined
+    Kivul elso_kivul;                  // the first such read
     std::vector<KonyvtarHivasa> konyvtar_kivul; // the library's comparisons outside positions
     std::vector<KonyvtarHivasa> lathatatlan;    // where the code read past the recorder's sight
     std::int64_t konyvtari = 0;                 // the library's comparisons, all told
@@ -120,10 +126,28 @@ struct Nyomkovetes {
     Tankonyv tankonyv;
 };
 
-// Runs Feladat as the program was built, on s and p, recording each step
-// as it is made.
+// Runs the program as it was built, main and all, with s and p as what its
+// reader gives it, recording each step of its search as it is made: of its
+// first call of Feladat, where the calls are seen, else of all it does.
+// What it prints is kept, not printed.
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p);
 
+// A call of Feladat begins and ends (egyezik_hivas.h calls them).
+void FeladatKezd();
+void FeladatVege();
+
+// Thrown by exit() in the program, so that it ends main and not the companion.
+struct Kilepes {
+    int kod = 0;
+};
+
 } // namespace kovetes
+
+// The readers of segedfvk.h as the copy of src/main.cpp names them
+// (futtatas.h): they give the program the bytes the companion read.
+bool kovetett_AdatokFajlbol(std::string fname, KovetettSzoveg& szoveg, KovetettSzoveg& szo);
+bool kovetett_AdatokFajlbol(std::string fname, std::string& szoveg, std::string& szo);
+void kovetett_AdatokBillrol(KovetettSzoveg& szoveg, KovetettSzoveg& szo);
+void kovetett_AdatokBillrol(std::string& szoveg, std::string& szo);
 
 #endif

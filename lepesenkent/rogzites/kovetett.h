@@ -21,7 +21,12 @@ public:
     KovetettSzoveg(KovetettSzoveg&&) = default;
     KovetettSzoveg& operator=(const KovetettSzoveg&) = default;
     KovetettSzoveg& operator=(KovetettSzoveg&&) = default;
-    ~KovetettSzoveg() = default;
+    ~KovetettSzoveg()
+    {
+        if (this == kovetes::kolcson.s || this == kovetes::kolcson.p) {
+            kovetes::Visszaad(*this);
+        }
+    }
     // cppcheck-suppress noExplicitConstructor
     KovetettSzoveg(const std::string& t) : std::string(t) {}
     // cppcheck-suppress noExplicitConstructor

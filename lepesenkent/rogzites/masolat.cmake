@@ -10,10 +10,12 @@
 #   names, whether as string, std::string or under using namespace std.
 #   Its Egyezik is named EredetiEgyezik where it is declared, so that each
 #   call makes the recorder's Egyezik (egyezik_hivas.h), which
-#   notes the call and its answer around it. A #line keeps compiler messages,
+#   notes the call and its answer around it; Feladat alike
+#   (feladat_hivas.h), so that each call of it is seen. Its readers and exit() are the recorder's
+#   (futtatas.h), as its main runs inside the companion. A #line keeps compiler messages,
 #   and the lines the recorder sees, those of src/main.cpp. After the copy
-#   come the two functions the companion calls: Feladat on the recording
-#   strings, and what the build could make of the code.
+#   come the two functions the companion calls: the program's main, and
+#   what the build could make of the code.
 # - A learner's code may be more than that copy can take (a name the
 #   recording string hides, an Egyezik of another shape). Where a compiler
 #   is given, each way of building it is tried in turn, the fullest first,
@@ -60,32 +62,40 @@ function(kovetett_tipus be ki)
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 
-# Egyezik where it is declared (after a type's last word) is named
-# EredetiEgyezik; where it is called (after return, or an operator) it
-# stays, and reaches the recorder's.
-function(eredeti_egyezik be ki)
-    string(REGEX REPLACE "([A-Za-z0-9_])([ \t\r\n]+)Egyezik([ \t]*\\()" "\\1\\2EredetiEgyezik\\3" t "${be}")
-    string(REGEX REPLACE "(^|[^A-Za-z0-9_])(return|and|or|not)([ \t\r\n]+)EredetiEgyezik" "\\1\\2\\3Egyezik" t "${t}")
+# Egyezik or Feladat (nev) where it is declared (after a type's last word)
+# is named EredetiEgyezik or EredetiFeladat; where it is called (after
+# return, or an operator) it stays, and reaches the recorder's.
+function(eredeti nev be ki)
+    string(REGEX REPLACE "([A-Za-z0-9_])([ \t\r\n]+)${nev}([ \t]*\\()" "\\1\\2Eredeti${nev}\\3" t "${be}")
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_])(return|and|or|not)([ \t\r\n]+)Eredeti${nev}" "\\1\\2\\3${nev}" t "${t}")
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 
-# The two functions the companion calls, after the copy. Where nothing
-# runs, Feladat is not called at all.
-function(ragasztas szint sor ki)
-    set(feladat "return Feladat(s, p) ? true : false;")
-    if(szint STREQUAL "Futtathatatlan")
-        set(feladat "static_cast<void>(s);\n    static_cast<void>(p);\n    return false;")
+# The two functions the companion calls, after the copy: the program's main
+# (main=kovetett_main in every compile of the copy), and what the build
+# could make of the code. Where nothing runs, main is not called at all.
+function(ragasztas valtozat sor ki)
+    set(futtatas "return Inditas(&main);")
+    set(szint ${valtozat})
+    set(feladat false)
+    if(valtozat STREQUAL "Futtathatatlan")
+        set(futtatas "return 1;")
+    elseif(valtozat STREQUAL "Teljes")
+        set(feladat true)
+    elseif(valtozat STREQUAL "FeladatOlvasasok")
+        set(szint Olvasasok)
+        set(feladat true)
     endif()
     set(${ki} "
 #line 1 \"lepesenkent-kovetes\"
 namespace kovetes {
-bool FuttatottFeladat(KovetettSzoveg& s, KovetettSzoveg& p)
+int FuttatottProgram()
 {
-    ${feladat}
+    ${futtatas}
 }
 Forditas Forditasa()
 {
-    return {Szint::${szint}, ${sor}};
+    return {Szint::${szint}, ${sor}, ${feladat}};
 }
 } // namespace kovetes
 " PARENT_SCOPE)
@@ -93,11 +103,17 @@ endfunction()
 
 set(fejlec "#line 1 \"${FORRAS}\"\n")
 kovetett_tipus("${kod}" tipusok)
-eredeti_egyezik("${tipusok}" hivasok)
-set(valtozatok Teljes Olvasasok Nem Futtathatatlan)
-set(eleje_Teljes "#include \"rogzites/kovetes.h\"\n#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
-set(eleje_Olvasasok "#include \"rogzites/kovetes.h\"\n${fejlec}${tipusok}")
-set(eleje_Nem "#include \"rogzites/kovetes.h\"\n${fejlec}${kod}")
+eredeti(Feladat "${tipusok}" feladat)
+eredeti(Egyezik "${feladat}" hivasok)
+# Each way, the fullest first; where Egyezik cannot be followed, the calls
+# of Feladat may still be.
+set(valtozatok Teljes FeladatOlvasasok Olvasasok Nem Futtathatatlan)
+set(futtatas "#include \"rogzites/kovetes.h\"\n#include \"rogzites/futtatas.h\"\n")
+set(feladat_hivas "#include \"rogzites/feladat_hivas.h\"\n")
+set(eleje_Teljes "${futtatas}${feladat_hivas}#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
+set(eleje_FeladatOlvasasok "${futtatas}${feladat_hivas}${fejlec}${feladat}")
+set(eleje_Olvasasok "${futtatas}${fejlec}${tipusok}")
+set(eleje_Nem "${futtatas}${fejlec}${kod}")
 set(eleje_Futtathatatlan "#include \"rogzites/kovetes.h\"\n")
 
 # Tries each way in turn; the line of src/main.cpp that the first one

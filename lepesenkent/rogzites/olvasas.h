@@ -79,6 +79,17 @@ struct Gyors {
 
 extern Gyors gyors;
 
+// The companion's text and word, lent to the program's own strings while
+// its main runs, so that a long line is not held twice: the program's
+// reader swaps them in, and where one of those strings ends, the bytes go
+// back (Visszaad).
+struct Kolcson {
+    KovetettSzoveg* s = nullptr; // the program's strings that hold them
+    KovetettSzoveg* p = nullptr;
+};
+extern Kolcson kolcson;
+void Visszaad(KovetettSzoveg& x);
+
 const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at);
 void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* a, const std::string* b, unsigned sor);
 

@@ -54,7 +54,7 @@ void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkov
         if (!gyors.tankonyv_kesz) {
             t.elteres = Elteres::Kevesebb;
             t.k = gyors.tk;
-        } else if (nyom.l != gyors.tankonyv_talalt) {
+        } else if (nyom.valaszolt && nyom.l != gyors.tankonyv_talalt) {
             t.elteres = Elteres::Valasz;
         }
     }

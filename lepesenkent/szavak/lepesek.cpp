@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -414,9 +415,59 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
     }
 }
 
+bool CsakValasz(const Nyomkovetes& nyom)
+{
+    return nyom.valaszolt && nyom.kimenet == string(Valasz(nyom.l)) + '\n' &&
+           nyom.hibakimenet.empty();
+}
+
+string ProgramKimenete(const Nyomkovetes& nyom, bool kiirasaval)
+{
+    const bool csak_valasz = CsakValasz(nyom);
+    string ki;
+    const auto blokk = [&ki](const char* cim, const string& t) {
+        if (t.empty()) {
+            return;
+        }
+        ki += cim;
+        std::istringstream sorok(t);
+        for (string sor; std::getline(sorok, sor);) {
+            ki += "  " + sor + '\n';
+        }
+    };
+    if (!csak_valasz && kiirasaval) {
+        blokk("A program kimenete:\n", nyom.kimenet);
+        blokk("A program hibakimenete:\n", nyom.hibakimenet);
+    }
+    // A scan stopped before the program could answer: what it printed until
+    // then, and no more.
+    if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
+        return ki;
+    }
+    if (!csak_valasz && nyom.kimenet.empty() && nyom.hibakimenet.empty()) {
+        ki += "A program nem irt ki semmit.\n";
+    }
+    if (nyom.kilepesi_kod != 0) {
+        ki += "A program kilepesi kodja: " + std::to_string(nyom.kilepesi_kod) + ".\n";
+    }
+    if (nyom.feladat_hivasai == 0) {
+        ki += "A main nem hivta meg a Feladatot, ezert nincsenek lepesek.\n";
+    } else if (nyom.feladat_hivasai > 1) {
+        ki += "A main " + std::to_string(nyom.feladat_hivasai) +
+              " alkalommal hivta meg a Feladatot; itt az 1. hivas lepesei latszanak.\n";
+    }
+    return ki;
+}
+
 void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom)
 {
-    if (nyom.nem_definialt) {
+    const string kimenet = ProgramKimenete(nyom);
+    if (!kimenet.empty()) {
+        ki << kimenet << '\n';
+    }
+    if (!nyom.valaszolt) {
+        ki << "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)\n";
+    } else if (nyom.nem_definialt) {
         // Not szokereso's answer: past a string the real program reads
         // whatever lies there.
         ki << "Valasz itt: " << Valasz(nyom.l) << " (a szokereso mast is irhat, lasd lent)\n";
@@ -567,10 +618,9 @@ string Forditasrol(const kovetes::Forditas& f)
                ": a kezdopoziciokat az osszehasonlitasokbol szamolom.";
     case kovetes::Szint::Nem:
         return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
-               ": a valasz a Feladate, a lepesei nem latszanak.";
+               ": a valaszt a program irja ki, a lepesei nem latszanak.";
     case kovetes::Szint::Futtathatatlan:
-        return "A kodban nincs Feladat(s, p) alakban hivhato Feladat" + hol +
-               ": a lepesenkent ezt hivja, igy nincs mit mutatnom.";
+        return "A kodot nem tudom lefuttatni" + hol + ", igy nincs mit mutatnom.";
     }
     return "";
 }

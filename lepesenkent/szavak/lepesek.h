@@ -21,7 +21,16 @@ const char* Valasz(bool l);
 void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
              const kovetes::Nyomkovetes& nyom, bool tomor);
 
-// The verdict, the counts, and the notes that follow them.
+// Whether the program printed its verdict and nothing else.
+bool CsakValasz(const kovetes::Nyomkovetes& nyom);
+
+// What the program printed (kiirasaval), where it printed more or other
+// than its verdict, its exit code where not 0, and how often main called
+// Feladat, where that was not once; empty when there is nothing to say.
+std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom, bool kiirasaval = true);
+
+// What the program printed, its verdict, the counts, and the notes that
+// follow them.
 void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom);
 

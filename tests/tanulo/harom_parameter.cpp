@@ -1,5 +1,5 @@
 // A learner's Feladat that also tells where it found the word: it takes
-// three parameters, so it cannot be called as Feladat(s, p).
+// three parameters, as its main calls it.
 #include "segedfvk.h"
 
 // Ott all-e a p szo az s szovegben az i kezdopoziciotol kezdve? A hivo
