@@ -112,8 +112,8 @@ const std::string kUtf16Note =
     "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
     "Kodolas: UTF-8.";
 const std::string kOnlyFirstWord =
-    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozes; "
-    "szokozes kifejezest a t2.txt 2. soraba irhatsz.";
+    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozos; "
+    "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
 const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
 const std::string kHeader =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",

@@ -312,7 +312,7 @@ void Anyagiasit()
 
 const char* Nev(Honnan h)
 {
-    return h == Honnan::Szoveg ? "s" : h == Honnan::Szo ? "p" : "egy masik szoveg";
+    return h == Honnan::Szoveg ? "s" : h == Honnan::Szo ? "p" : "egy másik szöveg";
 }
 
 void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
@@ -385,12 +385,12 @@ void Kezd(std::int64_t i, unsigned sor)
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
         const std::int64_t helyek = r.n - r.m + 1;
-        throw Elszabadult{"a Feladat mar " + std::to_string(r.hivasok - 1) +
-                          " alkalommal hivta meg az Egyeziket, pedig " +
+        throw Elszabadult{"a Feladat már " + std::to_string(r.hivasok - 1) +
+                          " alkalommal hívta meg az Egyeziket, pedig " +
                           (helyek > 0
-                               ? "csak n - m + 1 = " + std::to_string(helyek) + " kezdopozicio van"
-                               : std::string("a szo hosszabb a szovegnel")) +
-                          ": vegtelen ciklus? No az i?"};
+                               ? "csak n - m + 1 = " + std::to_string(helyek) + " kezdőpozíció van"
+                               : std::string("a szó hosszabb a szövegnél")) +
+                          ": végtelen ciklus? Nő az i?"};
     }
     Nyit(true, i, sor);
 }
@@ -448,15 +448,15 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
     gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " kezdopozicion mar " +
+            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " kezdőpozíción már " +
                               std::to_string(r.olvasasok - 1) +
-                              " karaktert olvasott, pedig a szo csak " + std::to_string(r.m) +
-                              " karakter hosszu: vegtelen ciklus?"};
+                              " karaktert olvasott, pedig a szó csak " + std::to_string(r.m) +
+                              " karakter hosszú: végtelen ciklus?"};
         }
     } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
-        throw Elszabadult{"a Feladat mar " + std::to_string(r.kivuli_olvasasok - 1) +
-                          " karaktert olvasott, tobbet, mint a legtobb lehetseges "
-                          "osszehasonlitas ketszerese: vegtelen ciklus?"};
+        throw Elszabadult{"a Feladat már " + std::to_string(r.kivuli_olvasasok - 1) +
+                          " karaktert olvasott, többet, mint a legtöbb lehetséges "
+                          "összehasonlítás kétszerese: végtelen ciklus?"};
     }
     Parosit(honnan, k.index, c, k.sor);
     return c;

@@ -1,6 +1,9 @@
-// The recorded scan as text for the console: every position kept, what was
-// compared there, the verdict, the counts, and how the code that was built
-// differs from the textbook scan, if it does.
+// The recorded scan in words: every position kept, what was compared there,
+// the verdict, the counts, and how the code that was built differs from the
+// textbook scan, if it does. The texts are written once, with their accents:
+// the page shows those that return a string as they are, the console
+// through EkezetNelkul (nevelo.h); Lepesek and Osszegzes print the
+// console's form.
 #ifndef SZOKERESO_LEPESEK_H
 #define SZOKERESO_LEPESEK_H
 
@@ -16,6 +19,10 @@ std::string Jel(char c);
 
 // The verdict as szokereso prints it.
 const char* Valasz(bool l);
+
+// The verdict after a read outside a string, which is the companion's
+// alone: "benne van? (a szokereso mást is írhat)".
+std::string BizonytalanValasz(bool l);
 
 // The trace. Compact: one line a position.
 void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
