@@ -55,10 +55,21 @@ Nyomkovetes OtodikKivul()
     return nyom;
 }
 
+// A loop without end, stopped: Feladat called Egyezik 6 times where there
+// are 2 positions.
 Nyomkovetes Megallitva()
 {
     Nyomkovetes nyom;
-    nyom.megallt = "a Feladat már 6 alkalommal hívta meg az Egyeziket";
+    nyom.megallt = {kovetes::Megallas::Hivasok, 6, 0, 0, 2};
+    return nyom;
+}
+
+// An at() past the end of a string that is neither the text nor the word.
+Nyomkovetes AtMasikSzovegen()
+{
+    Nyomkovetes nyom;
+    nyom.kivetel = "std::out_of_range";
+    nyom.at_kivul = kovetes::Kivul{kovetes::Honnan::Egyik, 3, 2, 13};
     return nyom;
 }
 
@@ -125,8 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "karakterenkénti összehasonlításai a könyvtárban történnek, nem látszanak, és "
                  "nincsenek a számban.\n"},
         TextCase{"Stopped", [](Iras iras) { return Irva(iras, Leallas(Megallitva())); },
-                 "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket",
-                 "A keresést megállítottam: a Feladat már 6 alkalommal hívta meg az Egyeziket"},
+                 "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, "
+                 "pedig csak n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?",
+                 "A keresést megállítottam: a Feladat már 6 alkalommal hívta meg az Egyeziket, "
+                 "pedig csak n - m + 1 = 2 kezdőpozíció van: végtelen ciklus? Nő az i?"},
+        TextCase{"AtOutside", [](Iras iras) { return Irva(iras, Leallas(AtMasikSzovegen())); },
+                 "A szokereso itt leallna: std::out_of_range: egy masik szoveg.at(3) (13. sor; "
+                 "egy masik szoveg hossza 2)",
+                 "A szokereso itt leállna: std::out_of_range: egy másik szöveg.at(3) (13. sor; "
+                 "egy másik szöveg hossza 2)"},
         TextCase{"UnsureAnswer", [](Iras iras) { return Irva(iras, BizonytalanValasz(true)); },
                  "benne van? (a szokereso mast is irhat)",
                  "benne van? (a szokereso mást is írhat)"}),

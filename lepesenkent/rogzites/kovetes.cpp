@@ -19,7 +19,7 @@ namespace {
 // Thrown from inside the program's search to stop a scan that cannot end:
 // the exception unwinds through its loops, which hold nothing to free.
 struct Elszabadult {
-    std::string miert;
+    Megallitas miert;
 };
 
 // What a read before a string gives here; the real program's answer there
@@ -310,11 +310,6 @@ void Anyagiasit()
     }
 }
 
-const char* Nev(Honnan h)
-{
-    return h == Honnan::Szoveg ? "s" : h == Honnan::Szo ? "p" : "egy másik szöveg";
-}
-
 void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
 {
     if (r.fuggo == Honnan::Egyik || r.fuggo == honnan) {
@@ -385,12 +380,7 @@ void Kezd(std::int64_t i, unsigned sor)
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
         const std::int64_t helyek = r.n - r.m + 1;
-        throw Elszabadult{"a Feladat már " + std::to_string(r.hivasok - 1) +
-                          " alkalommal hívta meg az Egyeziket, pedig " +
-                          (helyek > 0
-                               ? "csak n - m + 1 = " + std::to_string(helyek) + " kezdőpozíció van"
-                               : std::string("a szó hosszabb a szövegnél")) +
-                          ": végtelen ciklus? Nő az i?"};
+        throw Elszabadult{{Megallas::Hivasok, r.hivasok - 1, 0, 0, helyek}};
     }
     Nyit(true, i, sor);
 }
@@ -414,9 +404,8 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
                   : x.std::string::operator[](static_cast<std::size_t>(k.index));
     }
     if (at && (k.index < 0 || k.index >= meret)) {
-        r.nyom.kivetel = std::string("std::out_of_range: ") + Nev(honnan) + ".at(" +
-                         std::to_string(k.index) + ") (" + std::to_string(k.sor) + ". sor; " +
-                         Nev(honnan) + " hossza " + std::to_string(meret) + ")";
+        r.nyom.kivetel = "std::out_of_range";
+        r.nyom.at_kivul = Kivul{honnan, k.index, meret, k.sor};
         throw std::out_of_range(r.nyom.kivetel);
     }
     // Index meret is the string's closing null: defined for [], and zero.
@@ -448,15 +437,10 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
     gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " kezdőpozíción már " +
-                              std::to_string(r.olvasasok - 1) +
-                              " karaktert olvasott, pedig a szó csak " + std::to_string(r.m) +
-                              " karakter hosszú: végtelen ciklus?"};
+            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0}};
         }
     } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
-        throw Elszabadult{"a Feladat már " + std::to_string(r.kivuli_olvasasok - 1) +
-                          " karaktert olvasott, többet, mint a legtöbb lehetséges "
-                          "összehasonlítás kétszerese: végtelen ciklus?"};
+        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0}};
     }
     Parosit(honnan, k.index, c, k.sor);
     return c;

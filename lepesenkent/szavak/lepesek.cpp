@@ -586,13 +586,53 @@ string Forditasrol(const kovetes::Forditas& f)
     return "";
 }
 
+namespace {
+
+// Where an at() read outside its string, as the exception would say it.
+string AtKivul(const kovetes::Kivul& k)
+{
+    const char* const nev = k.honnan == kovetes::Honnan::Szoveg ? "s"
+                            : k.honnan == kovetes::Honnan::Szo  ? "p"
+                                                                : "egy másik szöveg";
+    return string(nev) + ".at(" + std::to_string(k.index) + ") (" + std::to_string(k.sor) +
+           ". sor; " + nev + " hossza " + std::to_string(k.hossz) + ")";
+}
+
+// Why the recorder stopped the scan: what it counted against what a scan
+// that ends needs.
+string Megallitva(const kovetes::Megallitas& m)
+{
+    switch (m.miert) {
+    case kovetes::Megallas::Nem:
+        return "";
+    case kovetes::Megallas::Hivasok:
+        return "a Feladat már " + std::to_string(m.hany) +
+               " alkalommal hívta meg az Egyeziket, pedig " +
+               (m.helyek > 0 ? "csak n - m + 1 = " + std::to_string(m.helyek) + " kezdőpozíció van"
+                             : string("a szó hosszabb a szövegnél")) +
+               ": végtelen ciklus? Nő az i?";
+    case kovetes::Megallas::Olvasasok:
+        return "az Egyezik az i = " + std::to_string(m.i) + " kezdőpozíción már " +
+               std::to_string(m.hany) + " karaktert olvasott, pedig a szó csak " +
+               std::to_string(m.m) + " karakter hosszú: végtelen ciklus?";
+    case kovetes::Megallas::Kivul:
+        return "a Feladat már " + std::to_string(m.hany) +
+               " karaktert olvasott, többet, mint a legtöbb lehetséges összehasonlítás "
+               "kétszerese: végtelen ciklus?";
+    }
+    return "";
+}
+
+} // namespace
+
 string Leallas(const kovetes::Nyomkovetes& nyom)
 {
     if (!nyom.kivetel.empty()) {
-        return "A szokereso itt leállna: " + nyom.kivetel;
+        return "A szokereso itt leállna: " + nyom.kivetel +
+               (nyom.at_kivul ? ": " + AtKivul(*nyom.at_kivul) : string());
     }
     if (!nyom.megallt.empty()) {
-        return "A keresést megállítottam: " + nyom.megallt;
+        return "A keresést megállítottam: " + Megallitva(nyom.megallt);
     }
     return "";
 }
