@@ -25,11 +25,11 @@ const char* Valasz(bool l);
 std::string BizonytalanValasz(bool l);
 
 // The trace. Compact: one line a position.
-void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
+void Lepesek(std::ostream& konzol, const std::string& s, const std::string& p,
              const kovetes::Nyomkovetes& nyom, bool tomor);
 
 // The verdict, the counts, and the notes that follow them.
-void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
+void Osszegzes(std::ostream& konzol, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom);
 
 // A library call as the trace names it: "substr (9. sor)".
