@@ -154,7 +154,7 @@ std::size_t NemUtf8(const string& t)
 
 // One note on how the file is encoded, where it is worth one: a byte-order
 // mark, or bytes that are not UTF-8. The search compares bytes, so what the
-// note says is what holds for the answer.
+// note says is what holds for the answer. It is written for where it goes.
 string Kodolas(const string& szoveg, const string& szo, Iras iras)
 {
     const auto kezdodik = [&](const char* jel) { return szoveg.rfind(jel, 0) == 0; };
