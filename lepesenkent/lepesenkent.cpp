@@ -6,6 +6,8 @@
 #include "rogzites/kovetes.h"
 #include "segedfvk.h"
 #include "szavak/lepesek.h"
+#include "szavak/nevelo.h"
+#include "szavak/uzenetek.h"
 
 #include <climits>
 #include <filesystem>
@@ -17,38 +19,11 @@
 
 namespace {
 
-const char* const SEGITSEG =
-    "Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]\n"
-    "\n"
-    "Lepesrol lepesre megmutatja, mit csinal a szokereso keresese: az Egyezik es a\n"
-    "Feladat fuggvenyt ugy, ahogy az src/main.cpp-bol a lepesenkent forditasakor\n"
-    "lefordult. A zipben kapott lepesenkent.exe a program eredeti kodjat mutatja.\n"
-    "Ha atirod az src/main.cpp-t, es a projektet CMake-kel ujraforditod, a te\n"
-    "kodod lepeseit latod.\n"
-    "Bemenet: a munkakonyvtar t2.txt fajlja, mint a szokeresonel (1. sor a szoveg,\n"
-    "2. sor a szo). -b, --billentyuzet: a billentyuzetrol kerdezi; ekkor a szoveg\n"
-    "egy egesz sor, a szo viszont egyetlen, szokoz nelkuli szo.\n"
-    "Kodolas: UTF-8 (BOM-mal vagy anelkul) vagy ANSI; UTF-16 (Unicode) kodolasu\n"
-    "fajlra a valasz nem megbizhato, azt mentsd el UTF-8 kodolassal.\n"
-    "Kimenet: minden kiprobalt i kezdopoziciora a szoveg (s), alatta a szo (p) az\n"
-    "i. bajttol kezdve, alattuk az osszehasonlitott bajtok (= egyezo, x eltero);\n"
-    "a nem kiirhato bajtok C++-os jelolessel (\\t, \\0, \\xC3: egy bajt, amelynek\n"
-    "erteke hexadecimalisan C3). Utana a valasz, ugyanaz, mint a szokeresoe (benne\n"
-    "van / Nincs benne), a kiprobalt kezdopoziciok es az osszehasonlitasok szama,\n"
-    "es az osszehasonlitasok legnagyobb lehetseges szama: (n - m + 1) * m. Ha a\n"
-    "kod mashogy keres, mint a tankonyvi kereses, ezt is megmondja. Az elso 30\n"
-    "kezdopoziciot es az utolsot megmutatja, a kozottuk levoket egy sor osszegzi.\n"
-    "-t, --tomor: kezdopozicionkent egyetlen sor.\n"
-    "--html: a lepeseket a lepesek.html oldalba irja (ebbe a mappaba), es kiirja a\n"
-    "valaszt; nyisd meg az oldalt egy bongeszoben, es lepkedj rajta a nyilakkal.\n"
-    "Hibak: Hibas fajlnev, Tul hosszu sor, Irasi hiba (kilepesi kod 1), mint a\n"
-    "szokeresonel; ismeretlen kapcsolo: 2.\n";
-
 bool Kiir()
 {
     cout.flush();
     if (!cout) {
-        cerr << "Irasi hiba\n";
+        cerr << IrasiHiba() << '\n';
         return false;
     }
     return true;
@@ -114,7 +89,7 @@ protected:
         }
         ++sorok_;
         if (sorok_ > 1 && Ures(sor_)) {
-            ki_ << "(Ures sor. Ird be a keresett szot, szokoz nelkul.)\n" << std::flush;
+            ki_ << UresSor() << '\n' << std::flush;
         }
         setg(sor_.data(), sor_.data(), sor_.data() + sor_.size());
         return traits_type::to_int_type(*gptr());
@@ -179,19 +154,15 @@ std::size_t NemUtf8(const string& t)
 
 // One note on how the file is encoded, where it is worth one: a byte-order
 // mark, or bytes that are not UTF-8. The search compares bytes, so what the
-// note says is what holds for the answer.
-string Kodolas(const string& szoveg, const string& szo)
+// note says is what holds for the answer. It is written for where it goes.
+string Kodolas(const string& szoveg, const string& szo, Iras iras)
 {
     const auto kezdodik = [&](const char* jel) { return szoveg.rfind(jel, 0) == 0; };
     if (kezdodik("\xEF\xBB\xBF")) {
-        return "A t2.txt UTF-8 bajtsorrend-jellel (BOM: EF BB BF) kezdodik. A valaszt ez nem "
-               "valtoztatja meg, de ez a 3 bajt a szoveg elejehez tartozik: beleszamit az n-be.";
+        return BomMegjegyzes(iras);
     }
     if (kezdodik("\xFF\xFE") || kezdodik("\xFE\xFF")) {
-        return string("A t2.txt UTF-16 kodolasu (BOM: ") +
-               (kezdodik("\xFF\xFE") ? "FF FE" : "FE FF") +
-               "): minden betu ket bajt, a kereses pedig bajtokat hasonlit ossze, ezert a "
-               "valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, Kodolas: UTF-8.";
+        return Utf16Megjegyzes(iras, kezdodik("\xFF\xFE"));
     }
     std::size_t hol = NemUtf8(szoveg);
     const string* ahol = &szoveg;
@@ -202,13 +173,7 @@ string Kodolas(const string& szoveg, const string& szo)
     if (hol == string::npos) {
         return "";
     }
-    static const char* const hex = "0123456789ABCDEF";
-    const auto c = static_cast<unsigned char>((*ahol)[hol]);
-    const string ertek{hex[c / 16], hex[c % 16]};
-    return "A t2.txt-ben nem UTF-8 bajtok is vannak, igy valoszinuleg ANSI kodolasu. Ez jo, "
-           "ha a szoveg es a szo is igy van mentve. ANSI-ban minden ekezetes betu egyetlen "
-           "bajt; a lepesekben igy latszik: \\x" +
-           ertek + " = egy bajt, amelynek erteke hexadecimalisan " + ertek + ".";
+    return AnsiMegjegyzes(iras, static_cast<unsigned char>((*ahol)[hol]));
 }
 
 struct Kapcsolok {
@@ -242,7 +207,8 @@ Kapcsolok Kapcsolokat(const std::vector<string>& kapcsolok)
 }
 
 // The text and the word from the console, through the program's reader.
-bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek)
+bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek,
+                  Iras iras)
 {
     Sorfigyelo figyelo(cin.rdbuf(), cout);
     std::streambuf* const eredeti = cin.rdbuf(&figyelo);
@@ -251,13 +217,11 @@ bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<strin
     cin.rdbuf(eredeti);
     cout << '\n';
     if (!Ures(maradek)) {
-        megjegyzesek.push_back("Csak az elso szot keresem: \"" + szo +
-                               "\". A billentyuzetrol olvasott szo nem lehet szokozes; "
-                               "szokozes kifejezest a t2.txt 2. soraba irhatsz.");
+        megjegyzesek.push_back(CsakAzElsoSzo(iras, szo));
     }
     // The file reader refuses such lines; the console reader does not.
     if (szoveg.size() > INT_MAX || szo.size() > INT_MAX) {
-        cerr << "Tul hosszu sor\n";
+        cerr << TulHosszuSor() << '\n';
         return false;
     }
     return true;
@@ -265,7 +229,8 @@ bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<strin
 
 // The text and the word from t2.txt, through the program's reader, whose
 // message names the folder it looked in here.
-bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek)
+bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek,
+             Iras iras)
 {
     std::ostringstream uzenet;
     std::streambuf* const hibakimenet = cerr.rdbuf(uzenet.rdbuf());
@@ -274,13 +239,13 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
     if (!rendben) {
         const string mappa = Mappa();
         if (uzenet.str() == "Hibas fajlnev\n" && !mappa.empty()) {
-            cerr << "Hibas fajlnev (a t2.txt-t ebben a mappaban kerestem: " << mappa << ")\n";
+            cerr << HibasFajlnevItt(mappa) << '\n';
         } else {
             cerr << uzenet.str();
         }
         return false;
     }
-    const string kodolas = Kodolas(szoveg, szo);
+    const string kodolas = Kodolas(szoveg, szo, iras);
     if (!kodolas.empty()) {
         megjegyzesek.push_back(kodolas);
     }
@@ -303,9 +268,7 @@ bool Elavult()
     if (!fajl || most.str() == Osszefuz(FORRAS_SZOVEGE)) {
         return false;
     }
-    cerr << "Ez a lepesenkent a(z) " << utja
-         << " egy korabbi valtozatabol keszult: a mostani kod meg nem fordult le. Forditsd "
-            "ujra (cmake --workflow --preset run), es ha lefordult, inditsd ujra.\n";
+    cerr << ElavultKod(utja) << '\n';
     return true;
 }
 
@@ -320,26 +283,25 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
     Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom), leallas));
     oldal.close();
     if (!oldal) {
-        cerr << "Irasi hiba: lepesek.html\n";
+        cerr << IrasiHiba("lepesek.html") << '\n';
         return 1;
     }
     // The verdict too, as the program printed it, so the console answers as
     // szokereso's does.
     if (leallas.empty()) {
-        const string kimenet = ProgramKimenete(nyom);
+        const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
         if (!kimenet.empty()) {
             cout << kimenet << '\n';
         }
         cout << (nyom.valaszolt ? Valasz(nyom.l) : "Valasz: nincs, a program nem irta ki") << '\n';
     }
     const string hely = Mappa("lepesek.html");
-    cout << "Kesz a lepesek.html, nyisd meg egy bongeszoben"
-         << (hely.empty() ? string() : ": " + hely) << '\n';
+    cout << OldalKesz(hely) << '\n';
     if (!Kiir()) {
         return 1;
     }
     if (!leallas.empty()) {
-        cerr << leallas << '\n';
+        cerr << EkezetNelkul(leallas) << '\n';
         return 1;
     }
     return 0;
@@ -353,11 +315,11 @@ int main(int argc, char* argv[])
 {
     const Kapcsolok k = Kapcsolokat(std::vector<string>(argv + 1, argv + argc));
     if (!k.ismeretlen.empty()) {
-        cerr << "Ismeretlen kapcsolo: " << k.ismeretlen << " (lepesenkent --help)\n";
+        cerr << IsmeretlenKapcsolo(k.ismeretlen) << '\n';
         return 2;
     }
     if (k.segitseg) {
-        cout << SEGITSEG;
+        cout << Segitseg();
         return Kiir() ? 0 : 1;
     }
     if (Elavult()) {
@@ -368,19 +330,21 @@ int main(int argc, char* argv[])
     KovetettSzoveg szoveg;
     KovetettSzoveg szo;
     std::vector<string> megjegyzesek;
-    const bool beolvasva = k.billentyuzet ? Billentyurol(szoveg, szo, megjegyzesek)
-                                          : Fajlbol(szoveg, szo, megjegyzesek);
+    // The notes are written for where they go: the page, or the console.
+    const Iras iras = k.html ? Iras::Oldal : Iras::Konzol;
+    const bool beolvasva = k.billentyuzet ? Billentyurol(szoveg, szo, megjegyzesek, iras)
+                                          : Fajlbol(szoveg, szo, megjegyzesek, iras);
     if (!beolvasva) {
         return 1;
     }
 
     const kovetes::Forditas forditas = kovetes::Forditasa();
     if (forditas.szint == kovetes::Szint::Futtathatatlan) {
-        cerr << Forditasrol(forditas) << '\n';
+        cerr << EkezetNelkul(Forditasrol(forditas)) << '\n';
         return 1;
     }
     if (forditas.szint != kovetes::Szint::Teljes) {
-        megjegyzesek.push_back(Forditasrol(forditas));
+        megjegyzesek.push_back(Irva(iras, Forditasrol(forditas)));
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
     if (k.html) {
@@ -390,14 +354,14 @@ int main(int argc, char* argv[])
         Lepesek(cout, szoveg, szo, nyom, k.tomor);
         const string figyelmeztetesek = Figyelmeztetesek(nyom);
         if (!figyelmeztetesek.empty()) {
-            cout << '\n' << figyelmeztetesek;
+            cout << '\n' << EkezetNelkul(figyelmeztetesek);
         }
-        const string kimenet = ProgramKimenete(nyom);
+        const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
         if (!kimenet.empty()) {
             cout << '\n' << kimenet;
         }
         cout.flush();
-        cerr << Leallas(nyom) << '\n';
+        cerr << EkezetNelkul(Leallas(nyom)) << '\n';
         return 1;
     }
     for (const string& megjegyzes : megjegyzesek) {

@@ -127,8 +127,8 @@ const std::string kUtf16Note =
     "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
     "Kodolas: UTF-8.";
 const std::string kOnlyFirstWord =
-    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozes; "
-    "szokozes kifejezest a t2.txt 2. soraba irhatsz.";
+    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozos; "
+    "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
 const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
 const std::string kHeader =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
@@ -287,6 +287,25 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     EXPECT_NE(oldal.find(R"("leallas":"A keresést megállítottam: a Feladat már 6)"),
               std::string::npos);
     EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13],[1,1,1,13],[2,2,0,13]])"), std::string::npos);
+}
+
+// The notes on the input go to the page in its own words: with their
+// accents, and the byte named as the page's cells show it, not as the
+// console's \xE1.
+TEST_F(CompanionPageTest, NotesInThePagesWords)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "\xE1rv\n\xE1\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const auto got = RunProgram(teszt::CompanionPath(), dir_.path(), options);
+    ASSERT_EQ(got.status, 0) << got.err;
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find("\"megjegyzesek\":[\"A t2.txt-ben nem UTF-8 bájtok is vannak, így "
+                         "valószínűleg ANSI kódolású. Ez jó, ha a szöveg és a szó is így van "
+                         "mentve. ANSI-ban minden ékezetes betű egyetlen bájt; a lépésekben így "
+                         "látszik: E1, sötét mezőben (egy bájt, amelynek értéke hexadecimálisan "
+                         "E1).\"]"),
+              std::string::npos);
 }
 
 class CompanionMachineTest : public testing::Test {

@@ -1,7 +1,6 @@
 #include "oldal.h"
 
 #include "beagyazott.h"
-#include "szavak/ekezetes.h"
 #include "szavak/lepesek.h"
 
 #include <algorithm>
@@ -151,7 +150,7 @@ string PozicioJson(const Pozicio& poz)
     if (!poz.konyvtar.empty()) {
         ki += ",\"konyvtar\":[";
         for (std::size_t k = 0; k < poz.konyvtar.size(); ++k) {
-            ki += (k > 0 ? "," : "") + Idezet(Ekezetes(KonyvtarHivas(poz.konyvtar[k])));
+            ki += (k > 0 ? "," : "") + Idezet(KonyvtarHivas(poz.konyvtar[k]));
         }
         ki += "]";
     }
@@ -204,13 +203,13 @@ Forras KeresesForrasa(const string& kod)
 
 string HibaAdatok(const string& uzenet)
 {
-    return "{\"hiba\":" + Idezet(Ekezetes(uzenet)) + "}";
+    return "{\"hiba\":" + Idezet(uzenet) + "}";
 }
 
 std::vector<string> Megjegyzesek(std::vector<string> adott, const kovetes::Nyomkovetes& nyom)
 {
     // What the program printed goes to the page as it is (Adatok), apart.
-    std::istringstream tobbi(ProgramKimenete(nyom, false) + TankonyviElteres(nyom) +
+    std::istringstream tobbi(ProgramKimenete(nyom, Iras::Oldal, false) + TankonyviElteres(nyom) +
                              Figyelmeztetesek(nyom));
     for (string sor; std::getline(tobbi, sor);) {
         adott.push_back(sor);
@@ -227,9 +226,8 @@ string ValaszSzovege(const kovetes::Nyomkovetes& nyom)
         return "nincs";
     }
     // After a read outside a string the answer is the companion's only: it
-    // stands beside "A program valasza:" on the page, so it says no more.
-    return nyom.nem_definialt ? Valasz(nyom.l) + string("? (a szokereso mast is irhat)")
-                              : string(Valasz(nyom.l));
+    // stands beside "A program válasza:" on the page, so it says no more.
+    return nyom.nem_definialt ? BizonytalanValasz(nyom.l) : string(Valasz(nyom.l));
 }
 
 // What the program printed, as it printed it (its first bytes), where it
@@ -274,7 +272,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
 
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
     const string valasz = ValaszSzovege(nyom);
-    string ki = "{\"valasz\":" + Idezet(Ekezetes(valasz)) + ",\"n\":" + std::to_string(n) +
+    string ki = "{\"valasz\":" + Idezet(valasz) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
                 R"(,"forras":{"elso":)" + std::to_string(forras.elso) + R"(,"sorok":[)";
@@ -298,16 +296,16 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     magyarazat.resize(std::min(magyarazat.size(), magyarazat.find('\n')));
     ki += R"(,"tankonyv":{"hol":)" + std::to_string(nyom.tankonyv.hol) +
           ",\"elter\":" + (nyom.tankonyv.elteres == kovetes::Elteres::Nincs ? "false" : "true") +
-          ",\"magyarazat\":" + Idezet(Ekezetes(magyarazat)) + "}";
+          ",\"magyarazat\":" + Idezet(magyarazat) + "}";
     ki += R"(,"osszesen":{"poziciok":)" + Szam(nyom.osszes_pozicio) +
           ",\"osszehasonlitasok\":" + Szam(nyom.osszes_osszehasonlitas) + "},\"megjegyzesek\":[";
     for (std::size_t k = 0; k < megjegyzesek.size(); ++k) {
-        ki += (k > 0 ? "," : "") + Idezet(Ekezetes(megjegyzesek[k]));
+        ki += (k > 0 ? "," : "") + Idezet(megjegyzesek[k]);
     }
     ki += "]";
     ki += KimenetJson(nyom);
     if (!leallas.empty()) {
-        ki += ",\"leallas\":" + Idezet(Ekezetes(leallas));
+        ki += ",\"leallas\":" + Idezet(leallas);
     }
     return ki + "}";
 }

@@ -17,7 +17,7 @@ std::vector<std::string> Megjegyzesek(std::vector<std::string> adott,
                                       const kovetes::Nyomkovetes& nyom);
 
 // The recorded scan as the page reads it: a JSON object (lepesenkent/lepesek.html
-// describes its fields). Its texts are the console's, in accented Hungarian.
+// describes its fields). Its texts are the companion's, as written, with their accents.
 // leallas: why the scan was stopped or would end the program, where it did.
 std::string Adatok(const std::string& s, const std::string& p, const kovetes::Nyomkovetes& nyom,
                    const std::vector<std::string>& megjegyzesek,

@@ -31,7 +31,7 @@ int feladat_melyseg = 0;
 // Thrown from inside the program's search to stop a scan that cannot end:
 // the exception unwinds through its loops, which hold nothing to free.
 struct Elszabadult {
-    std::string miert;
+    Megallitas miert;
 };
 
 // What a read before a string gives here; the real program's answer there
@@ -322,11 +322,6 @@ void Anyagiasit()
     }
 }
 
-const char* Nev(Honnan h)
-{
-    return h == Honnan::Szoveg ? "s" : h == Honnan::Szo ? "p" : "egy masik szoveg";
-}
-
 void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
 {
     if (r.fuggo == Honnan::Egyik || r.fuggo == honnan) {
@@ -397,12 +392,7 @@ void Kezd(std::int64_t i, unsigned sor)
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
         const std::int64_t helyek = r.n - r.m + 1;
-        throw Elszabadult{"a Feladat mar " + std::to_string(r.hivasok - 1) +
-                          " alkalommal hivta meg az Egyeziket, pedig " +
-                          (helyek > 0
-                               ? "csak n - m + 1 = " + std::to_string(helyek) + " kezdopozicio van"
-                               : std::string("a szo hosszabb a szovegnel")) +
-                          ": vegtelen ciklus? No az i?"};
+        throw Elszabadult{{Megallas::Hivasok, r.hivasok - 1, 0, 0, helyek}};
     }
     Nyit(true, i, sor);
 }
@@ -426,9 +416,8 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
                   : x.std::string::operator[](static_cast<std::size_t>(k.index));
     }
     if (at && (k.index < 0 || k.index >= meret)) {
-        r.nyom.kivetel = std::string("std::out_of_range: ") + Nev(honnan) + ".at(" +
-                         std::to_string(k.index) + ") (" + std::to_string(k.sor) + ". sor; " +
-                         Nev(honnan) + " hossza " + std::to_string(meret) + ")";
+        r.nyom.kivetel = "std::out_of_range";
+        r.nyom.at_kivul = Kivul{honnan, k.index, meret, k.sor};
         throw std::out_of_range(r.nyom.kivetel);
     }
     // Index meret is the string's closing null: defined for [], and zero.
@@ -460,15 +449,10 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
     gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{"az Egyezik az i = " + std::to_string(r.i) + " kezdopozicion mar " +
-                              std::to_string(r.olvasasok - 1) +
-                              " karaktert olvasott, pedig a szo csak " + std::to_string(r.m) +
-                              " karakter hosszu: vegtelen ciklus?"};
+            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0}};
         }
     } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
-        throw Elszabadult{"a Feladat mar " + std::to_string(r.kivuli_olvasasok - 1) +
-                          " karaktert olvasott, tobbet, mint a legtobb lehetseges "
-                          "osszehasonlitas ketszerese: vegtelen ciklus?"};
+        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0}};
     }
     Parosit(honnan, k.index, c, k.sor);
     return c;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,23 @@ struct Kivul {
     unsigned sor = 0;
 };
 
+// Why the recorder stopped a scan that seemed not to end.
+enum class Megallas {
+    Nem,       // it was not stopped
+    Hivasok,   // Feladat called Egyezik more times than there are positions, and one more
+    Olvasasok, // a call of Egyezik read far more than the word is long
+    Kivul,     // Feladat read, outside the calls, twice what any scan compares
+};
+struct Megallitas {
+    Megallas miert = Megallas::Nem;
+    std::int64_t hany = 0;   // the calls or the reads before the one it stopped
+    std::int64_t i = 0;      // the call's position (Olvasasok)
+    std::int64_t m = 0;      // the word's length (Olvasasok)
+    std::int64_t helyek = 0; // the positions there are, n - m + 1 (Hivasok)
+    // Whether the scan ran to its end.
+    [[nodiscard]] bool empty() const { return miert == Megallas::Nem; }
+};
+
 struct Nyomkovetes {
     std::vector<Pozicio> poziciok;       // the first RESZLETES, then the last
     std::int64_t kihagyott_poziciok = 0; // positions tried between them
@@ -115,7 +133,7 @@ struct Nyomkovetes {
     int kilepesi_kod = 0;              // what main returned, or exit() was given
     std::int64_t feladat_hivasai = -1; // main's calls of Feladat; -1: not seen
     std::int64_t kivul = 0;            // reads of a string that is neither the text nor the word
-    std::string megallt;               // why the scan was stopped; empty: it ended
+    Megallitas megallt;                // why the scan was stopped; empty: it ended
     std::string kivetel;               // the exception that would end the program there, and where
     bool nem_definialt = false;        // a read through [] outside a string: undefined
     Kivul elso_kivul;                  // the first such read
@@ -124,6 +142,8 @@ struct Nyomkovetes {
     std::int64_t konyvtari = 0;                 // the library's comparisons, all told
     Forditas forditas;                          // what the build could follow
     Tankonyv tankonyv;
+    // The at() outside its string that threw kivetel, if one did.
+    std::optional<Kivul> at_kivul;
 };
 
 // Runs the program as it was built, main and all, with s and p as what its

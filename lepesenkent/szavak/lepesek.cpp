@@ -1,6 +1,7 @@
 #include "lepesek.h"
 
 #include "nevelo.h"
+#include "uzenetek.h"
 
 #include <algorithm>
 #include <ostream>
@@ -54,14 +55,14 @@ string Szokozok(const string& t)
     const std::size_t eleje = std::min(t.find_first_not_of(' '), t.size());
     const std::size_t vege = t.size() - 1 - std::min(t.find_last_not_of(' '), t.size() - 1);
     if (t.empty() || eleje == t.size()) {
-        return t.empty() ? "" : " (csupa szokoz)";
+        return t.empty() ? "" : " (csupa szóköz)";
     }
     string ki;
     if (eleje > 0) {
-        ki += "az elejen " + std::to_string(eleje) + " szokoz";
+        ki += "az elején " + std::to_string(eleje) + " szóköz";
     }
     if (t.back() == ' ') {
-        ki += string(ki.empty() ? "" : ", ") + "a vegen " + std::to_string(vege) + " szokoz";
+        ki += string(ki.empty() ? "" : ", ") + "a végén " + std::to_string(vege) + " szóköz";
     }
     return ki.empty() ? "" : " (" + ki + ")";
 }
@@ -116,7 +117,7 @@ const Lepes* Elteres(const Pozicio& poz)
 string Vege(const Pozicio& poz, const string& s, const string& p)
 {
     if (poz.megallitva) {
-        return "itt megallt";
+        return "itt megállt";
     }
     if (poz.eredmeny) {
         return "egyezik";
@@ -125,10 +126,10 @@ string Vege(const Pozicio& poz, const string& s, const string& p)
     if (l == nullptr) {
         return "nem egyezik";
     }
-    return "elteres: s[" + std::to_string(l->s) +
-           "] = " + (Benne(l->s, s) ? Karakter(Bajt(s, l->s)) : "(a szovegen kivul)") + ", p[" +
+    return "eltérés: s[" + std::to_string(l->s) +
+           "] = " + (Benne(l->s, s) ? Karakter(Bajt(s, l->s)) : "(a szövegen kívül)") + ", p[" +
            std::to_string(l->p) +
-           "] = " + (Benne(l->p, p) ? Karakter(Bajt(p, l->p)) : "(a szon kivul)");
+           "] = " + (Benne(l->p, p) ? Karakter(Bajt(p, l->p)) : "(a szón kívül)");
 }
 
 // Where the code's answer at a position and the bytes it compared there
@@ -144,7 +145,7 @@ string Masfele(const Pozicio& poz, const string& s, const string& p)
     });
     if (poz.eredmeny && kulonbozo != poz.lepesek.end() && Benne(kulonbozo->s, s) &&
         Benne(kulonbozo->p, p)) {
-        return "; a kod egyezonek veszi, pedig a bajtok kulonboznek: s[" +
+        return "; a kód egyezőnek veszi, pedig a bájtok különböznek: s[" +
                std::to_string(kulonbozo->s) + "] = " + Karakter(Bajt(s, kulonbozo->s)) + ", p[" +
                std::to_string(kulonbozo->p) + "] = " + Karakter(Bajt(p, kulonbozo->p));
     }
@@ -190,11 +191,11 @@ string Konyvtari(const std::vector<kovetes::KonyvtarHivasa>& lista)
 // in it the textbook never does.
 string Fejlec(const Pozicio& poz, const string& s, const string& p)
 {
-    string ki = "i = " + std::to_string(poz.i) + (poz.egyezik_hivas ? "" : " (hivas nelkul)") +
-                ": " + std::to_string(poz.osszehasonlitas) + " osszehasonlitas, " +
+    string ki = "i = " + std::to_string(poz.i) + (poz.egyezik_hivas ? "" : " (hívás nélkül)") +
+                ": " + std::to_string(poz.osszehasonlitas) + " összehasonlítás, " +
                 Vege(poz, s, p) + Masfele(poz, s, p);
     if (!poz.konyvtar.empty()) {
-        ki += "; a konyvtar hasonlit: " + Konyvtari(poz.konyvtar) + ", ezek nem latszanak";
+        ki += "; a könyvtár hasonlít: " + Konyvtari(poz.konyvtar) + ", ezek nem látszanak";
     }
     const auto kivul = [&](const Lepes& l) {
         return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
@@ -204,15 +205,15 @@ string Fejlec(const Pozicio& poz, const string& s, const string& p)
     if (lepes != poz.lepesek.end() && &*lepes != Elteres(poz)) {
         const bool szoveg = lepes->s != NINCS && !Benne(lepes->s, s);
         ki += string("; ") + (szoveg ? "s[" : "p[") + std::to_string(szoveg ? lepes->s : lepes->p) +
-              "] a " + (szoveg ? "szovegen" : "szon") + " kivul";
+              "] a " + (szoveg ? "szövegen" : "szón") + " kívül";
     }
     const auto magany = std::find_if(poz.lepesek.begin(), poz.lepesek.end(),
                                      [](const Lepes& l) { return l.s == NINCS || l.p == NINCS; });
     if (magany != poz.lepesek.end()) {
-        ki += "; " + Par(*magany) + " parja hianyzik";
+        ki += "; " + Par(*magany) + " párja hiányzik";
     }
     if (poz.kihagyva > 0) {
-        ki += "; ebbol " + std::to_string(poz.kihagyva) + " nem latszik";
+        ki += "; ebből " + std::to_string(poz.kihagyva) + " nem látszik";
     }
     return ki;
 }
@@ -340,7 +341,7 @@ void Mutat(std::ostream& ki, const Pozicio& poz, const string& s, const string& 
 
 string Igen(bool l)
 {
-    return l ? "egyezest talal" : "elterest talal";
+    return l ? "egyezést talál" : "eltérést talál";
 }
 
 } // namespace
@@ -380,23 +381,31 @@ const char* Valasz(bool l)
     return l ? "benne van" : "Nincs benne";
 }
 
-void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom,
+string BizonytalanValasz(bool l)
+{
+    return Valasz(l) + string("? (a szokereso mást is írhat)");
+}
+
+void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
              bool tomor)
 {
+    // Written with accents, printed without; every byte of s and p in it
+    // is shown as ASCII (Jel), so dropping the accents leaves them be.
+    std::ostringstream ki;
     const auto n = static_cast<int64_t>(s.size());
     const auto m = static_cast<int64_t>(p.size());
-    ki << "Szoveg (s): " << Idezet(s) << ", n = " << n << Szokozok(s) << '\n';
-    ki << "Szo (p):    " << Idezet(p) << ", m = " << m << Szokozok(p) << '\n';
+    ki << "Szöveg (s): " << Idezet(s) << ", n = " << n << Szokozok(s) << '\n';
+    ki << "Szó (p):    " << Idezet(p) << ", m = " << m << Szokozok(p) << '\n';
     if (n - m >= 0) {
-        ki << "Kezdopoziciok: i = 0 .. n - m = " << n - m << '\n';
+        ki << "Kezdőpozíciók: i = 0 .. n - m = " << n - m << '\n';
     } else {
-        ki << "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = " << n - m << ")\n";
+        ki << "Kezdőpozíciók: nincs, a szó hosszabb a szövegnél (n - m = " << n - m << ")\n";
     }
-    ki << "Jelek: = egyezo, x eltero bajt\n";
+    ki << "Jelek: = egyező, x eltérő bájt\n";
     const int64_t w = Szelesseg(s, p, nyom);
     if (w > 1) {
-        ki << "Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
-              "\\xC3 bajt hexaban\n";
+        ki << "Bájtok: \\t tabulátor, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
+              "\\xC3 bájt hexában\n";
     }
     ki << '\n';
 
@@ -407,12 +416,13 @@ void Lepesek(std::ostream& ki, const string& s, const string& p, const Nyomkovet
     }
     if (nyom.poziciok.size() > reszletes) {
         if (nyom.kihagyott_poziciok > 0) {
-            ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": meg "
-               << nyom.kihagyott_poziciok << " kezdopozicio, " << nyom.kihagyott_osszehasonlitasok
-               << " osszehasonlitas\n";
+            ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": még "
+               << nyom.kihagyott_poziciok << " kezdőpozíció, " << nyom.kihagyott_osszehasonlitasok
+               << " összehasonlítás\n";
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
+    konzol << EkezetNelkul(ki.str());
 }
 
 bool CsakValasz(const Nyomkovetes& nyom)
@@ -421,15 +431,16 @@ bool CsakValasz(const Nyomkovetes& nyom)
            nyom.hibakimenet.empty();
 }
 
-string ProgramKimenete(const Nyomkovetes& nyom, bool kiirasaval)
+string ProgramKimenete(const Nyomkovetes& nyom, Iras iras, bool kiirasaval)
 {
     const bool csak_valasz = CsakValasz(nyom);
     string ki;
-    const auto blokk = [&ki](const char* cim, const string& t) {
+    // The program's own lines go in as it printed them.
+    const auto blokk = [&ki, iras](const char* cim, const string& t) {
         if (t.empty()) {
             return;
         }
-        ki += cim;
+        ki += Irva(iras, cim);
         std::istringstream sorok(t);
         for (string sor; std::getline(sorok, sor);) {
             ki += "  " + sor + '\n';
@@ -444,41 +455,43 @@ string ProgramKimenete(const Nyomkovetes& nyom, bool kiirasaval)
     if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
         return ki;
     }
+    string mondatok;
     if (!csak_valasz && nyom.kimenet.empty() && nyom.hibakimenet.empty()) {
-        ki += "A program nem irt ki semmit.\n";
+        mondatok += "A program nem írt ki semmit.\n";
     }
     if (nyom.kilepesi_kod != 0) {
-        ki += "A program kilepesi kodja: " + std::to_string(nyom.kilepesi_kod) + ".\n";
+        mondatok += "A program kilépési kódja: " + std::to_string(nyom.kilepesi_kod) + ".\n";
     }
     if (nyom.feladat_hivasai == 0) {
-        ki += "A main nem hivta meg a Feladatot, ezert nincsenek lepesek.\n";
+        mondatok += "A main nem hívta meg a Feladatot, ezért nincsenek lépések.\n";
     } else if (nyom.feladat_hivasai > 1) {
-        ki += "A main " + std::to_string(nyom.feladat_hivasai) +
-              " alkalommal hivta meg a Feladatot; itt az 1. hivas lepesei latszanak.\n";
+        mondatok += "A main " + std::to_string(nyom.feladat_hivasai) +
+                    " alkalommal hívta meg a Feladatot; itt az 1. hívás lépései látszanak.\n";
     }
-    return ki;
+    return ki + Irva(iras, mondatok);
 }
 
-void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkovetes& nyom)
+void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom)
 {
-    const string kimenet = ProgramKimenete(nyom);
+    const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
     if (!kimenet.empty()) {
-        ki << kimenet << '\n';
+        konzol << kimenet << '\n';
     }
+    std::ostringstream ki;
     if (!nyom.valaszolt) {
-        ki << "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)\n";
+        ki << "Válasz: nincs, a program nem írta ki (benne van / Nincs benne)\n";
     } else if (nyom.nem_definialt) {
         // Not szokereso's answer: past a string the real program reads
         // whatever lies there.
-        ki << "Valasz itt: " << Valasz(nyom.l) << " (a szokereso mast is irhat, lasd lent)\n";
+        ki << "Válasz itt: " << Valasz(nyom.l) << " (a szokereso mást is írhat, lásd lent)\n";
     } else {
         ki << Valasz(nyom.l) << '\n';
     }
     if (nyom.forditas.szint == kovetes::Szint::Nem) {
-        ki << "Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak";
+        ki << "Kipróbált kezdőpozíciók és összehasonlítások: nem látszanak";
     } else {
-        ki << "Kiprobalt kezdopoziciok: " << nyom.osszes_pozicio
-           << ", osszehasonlitasok: " << nyom.osszes_osszehasonlitas;
+        ki << "Kipróbált kezdőpozíciók: " << nyom.osszes_pozicio
+           << ", összehasonlítások: " << nyom.osszes_osszehasonlitas;
     }
     ki << ", legfeljebb (n - m + 1) * m = "
        << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
@@ -490,6 +503,7 @@ void Osszegzes(std::ostream& ki, const string& s, const string& p, const Nyomkov
     if (!megjegyzesek.empty()) {
         ki << '\n' << megjegyzesek;
     }
+    konzol << EkezetNelkul(ki.str());
 }
 
 string Figyelmeztetesek(const Nyomkovetes& nyom)
@@ -501,14 +515,14 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
         const char* const nev = k.honnan == Honnan::Szoveg ? "s"
                                 : k.honnan == Honnan::Szo  ? "p"
                                                            : "t";
-        const char* const mi = k.honnan == Honnan::Szoveg ? "a szovegen"
-                               : k.honnan == Honnan::Szo  ? "a szon"
-                                                          : "a szovegen";
-        ki += string("Nem definialt viselkedes: a kod ") + nev + "[" + std::to_string(k.index) +
-              "]-" + EkezetNelkul(Targyrag(k.index)) + " olvasta (" + Sor(k.sor) + "), " + mi +
-              " kivul (hossza " + std::to_string(k.hossz) +
-              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban van, igy mast "
-              "is valaszolhat, vagy le is allhat.\n";
+        const char* const mi = k.honnan == Honnan::Szoveg ? "a szövegen"
+                               : k.honnan == Honnan::Szo  ? "a szón"
+                                                          : "a szövegen";
+        ki += string("Nem definiált viselkedés: a kód ") + nev + "[" + std::to_string(k.index) +
+              "]-" + Targyrag(k.index) + " olvasta (" + Sor(k.sor) + "), " + mi +
+              " kívül (hossza " + std::to_string(k.hossz) +
+              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
+              "is válaszolhat, vagy le is állhat.\n";
     }
     if (nyom.konyvtari > 0) {
         std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
@@ -522,19 +536,18 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
                 }
             }
         }
-        ki += "A konyvtar " + std::to_string(nyom.konyvtari) + "-" +
-              EkezetNelkul(Szorrag(nyom.konyvtari)) + " hasonlitott a kod helyett (" +
-              Konyvtari(hol) +
-              "): ezek karakterenkenti osszehasonlitasai a konyvtarban tortennek, nem latszanak, "
-              "es nincsenek a szamban.\n";
+        ki += "A könyvtár " + std::to_string(nyom.konyvtari) + "-" + Szorrag(nyom.konyvtari) +
+              " hasonlított a kód helyett (" + Konyvtari(hol) +
+              "): ezek karakterenkénti összehasonlításai a könyvtárban történnek, nem látszanak, "
+              "és nincsenek a számban.\n";
     }
     if (!nyom.lathatatlan.empty()) {
-        ki += "A kod nemcsak s[...]-vel es p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
-              "): ezeket az olvasasokat nem latom.\n";
+        ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
+              "): ezeket az olvasásokat nem látom.\n";
     }
     if (nyom.kivul > 0) {
-        ki += "Megjegyzes: " + std::to_string(nyom.kivul) +
-              " olvasas mas szovegbol, vagy parja nelkul; ezek nem latszanak.\n";
+        ki += "Megjegyzés: " + std::to_string(nyom.kivul) +
+              " olvasás más szövegből, vagy párja nélkül; ezek nem látszanak.\n";
     }
     return ki;
 }
@@ -549,12 +562,12 @@ string TankonyviElteres(const Nyomkovetes& nyom)
         return "";
     case Elteres::Mashol: {
         const Pozicio& kod = t.kod;
-        ki = "Ez nem a tankonyvi kereses: " + NeveloSorszam(t.k + 1) +
-             " kiprobalt kezdopozicion mashogy jar el.\n";
+        ki = "Ez nem a tankönyvi keresés: " + NeveloSorszam(t.k + 1) +
+             " kipróbált kezdőpozíción máshogy jár el.\n";
         if (kod.i != t.i) {
-            ki += "A tankonyvi kereses itt az i = " + std::to_string(t.i) +
-                  " kezdopoziciot probalja, ez a kod az i = " + std::to_string(kod.i) +
-                  " kezdopoziciot.\n";
+            ki += "A tankönyvi keresés itt az i = " + std::to_string(t.i) +
+                  " kezdőpozíciót próbálja, ez a kód az i = " + std::to_string(kod.i) +
+                  " kezdőpozíciót.\n";
             break;
         }
         // The first comparison that is not the textbook's s[i + j] and p[j].
@@ -568,40 +581,40 @@ string TankonyviElteres(const Nyomkovetes& nyom)
             const string kodban =
                 l.s == NINCS   ? "csak p[" + std::to_string(l.p) + "]"
                 : l.p == NINCS ? "csak s[" + std::to_string(l.s) + "]"
-                               : "s[" + std::to_string(l.s) + "] es p[" + std::to_string(l.p) + "]";
-            ki += "Az i = " + std::to_string(t.i) + " kezdopozicion " +
-                  NeveloSorszam(static_cast<int64_t>(j) + 1) + " osszehasonlitas a tankonyvben s[" +
-                  std::to_string(t.i + static_cast<int64_t>(j)) + "] es p[" + std::to_string(j) +
-                  "], ennel a kodnal " + kodban + ".\n";
+                               : "s[" + std::to_string(l.s) + "] és p[" + std::to_string(l.p) + "]";
+            ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción " +
+                  NeveloSorszam(static_cast<int64_t>(j) + 1) + " összehasonlítás a tankönyvben s[" +
+                  std::to_string(t.i + static_cast<int64_t>(j)) + "] és p[" + std::to_string(j) +
+                  "], ennél a kódnál " + kodban + ".\n";
         }
         if (!kod.egyezik_hivas) {
             ki += "Az i = " + std::to_string(t.i) +
-                  " kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.\n";
+                  " kezdőpozíción a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
         } else if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
-            ki += "Az i = " + std::to_string(t.i) + " kezdopozicion a tankonyvi kereses " +
-                  std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ", ez a kod " +
-                  std::to_string(kod.osszehasonlitas) + " utan " + Igen(kod.eredmeny) + ".\n";
+            ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
+                  std::to_string(t.c) + " összehasonlítás után " + Igen(t.egyezik) + ", ez a kód " +
+                  std::to_string(kod.osszehasonlitas) + " után " + Igen(kod.eredmeny) + ".\n";
         }
         break;
     }
     case Elteres::Tobb:
         ki =
-            "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.kod.i) +
-            " kezdopoziciot is kiprobalja, pedig a tankonyvi kereses addigra megallt, mert " +
-            (t.l && t.hol < t.k ? "mar megtalalta a szot" : "nincs tobb hely, ahol a szo elferne") +
+            "Ez nem a tankönyvi keresés: az i = " + std::to_string(t.kod.i) +
+            " kezdőpozíciót is kipróbálja, pedig a tankönyvi keresés addigra megállt, mert " +
+            (t.l && t.hol < t.k ? "már megtalálta a szót" : "nincs több hely, ahol a szó elférne") +
             ".\n";
         break;
     case Elteres::Kevesebb:
-        ki = "Ez nem a tankonyvi kereses: az i = " + std::to_string(t.i) +
-             " kezdopoziciot mar nem probalja ki, a tankonyvi kereses igen (ott " +
-             std::to_string(t.c) + " osszehasonlitas utan " + Igen(t.egyezik) + ").\n";
+        ki = "Ez nem a tankönyvi keresés: az i = " + std::to_string(t.i) +
+             " kezdőpozíciót már nem próbálja ki, a tankönyvi keresés igen (ott " +
+             std::to_string(t.c) + " összehasonlítás után " + Igen(t.egyezik) + ").\n";
         break;
     case Elteres::Valasz:
-        ki = "Ez nem a tankonyvi kereses: ugyanazokat a lepeseket teszi, de mas valaszt ad.\n";
+        ki = "Ez nem a tankönyvi keresés: ugyanazokat a lépéseket teszi, de más választ ad.\n";
         break;
     }
-    ki += string("A tankonyvi kereses valasza: ") + Valasz(t.l) +
-          (t.l ? " (az i = " + std::to_string(t.hol) + " kezdopozicion)" : string()) + ".\n";
+    ki += string("A tankönyvi keresés válasza: ") + Valasz(t.l) +
+          (t.l ? " (az i = " + std::to_string(t.hol) + " kezdőpozíción)" : string()) + ".\n";
     return ki;
 }
 
@@ -614,24 +627,64 @@ string Forditasrol(const kovetes::Forditas& f)
     case kovetes::Szint::Teljes:
         return "";
     case kovetes::Szint::Olvasasok:
-        return "Az Egyezik hivasait nem tudom kulon kovetni" + hol +
-               ": a kezdopoziciokat az osszehasonlitasokbol szamolom.";
+        return "Az Egyezik hívásait nem tudom külön követni" + hol +
+               ": a kezdőpozíciókat az összehasonlításokból számolom.";
     case kovetes::Szint::Nem:
-        return "Ennek a kodnak az olvasasait nem tudom kovetni" + hol +
-               ": a valaszt a program irja ki, a lepesei nem latszanak.";
+        return "Ennek a kódnak az olvasásait nem tudom követni" + hol +
+               ": a választ a program írja ki, a lépései nem látszanak.";
     case kovetes::Szint::Futtathatatlan:
-        return "A kodot nem tudom lefuttatni" + hol + ", igy nincs mit mutatnom.";
+        return "A kódot nem tudom lefuttatni" + hol + ", így nincs mit mutatnom.";
     }
     return "";
 }
 
+namespace {
+
+// Where an at() read outside its string, as the exception would say it.
+string AtKivul(const kovetes::Kivul& k)
+{
+    const char* const nev = k.honnan == kovetes::Honnan::Szoveg ? "s"
+                            : k.honnan == kovetes::Honnan::Szo  ? "p"
+                                                                : "egy másik szöveg";
+    return string(nev) + ".at(" + std::to_string(k.index) + ") (" + std::to_string(k.sor) +
+           ". sor; " + nev + " hossza " + std::to_string(k.hossz) + ")";
+}
+
+// Why the recorder stopped the scan: what it counted against what a scan
+// that ends needs.
+string Megallitva(const kovetes::Megallitas& m)
+{
+    switch (m.miert) {
+    case kovetes::Megallas::Nem:
+        return "";
+    case kovetes::Megallas::Hivasok:
+        return "a Feladat már " + std::to_string(m.hany) +
+               " alkalommal hívta meg az Egyeziket, pedig " +
+               (m.helyek > 0 ? "csak n - m + 1 = " + std::to_string(m.helyek) + " kezdőpozíció van"
+                             : string("a szó hosszabb a szövegnél")) +
+               ": végtelen ciklus? Nő az i?";
+    case kovetes::Megallas::Olvasasok:
+        return "az Egyezik az i = " + std::to_string(m.i) + " kezdőpozíción már " +
+               std::to_string(m.hany) + " karaktert olvasott, pedig a szó csak " +
+               std::to_string(m.m) + " karakter hosszú: végtelen ciklus?";
+    case kovetes::Megallas::Kivul:
+        return "a Feladat már " + std::to_string(m.hany) +
+               " karaktert olvasott, többet, mint a legtöbb lehetséges összehasonlítás "
+               "kétszerese: végtelen ciklus?";
+    }
+    return "";
+}
+
+} // namespace
+
 string Leallas(const kovetes::Nyomkovetes& nyom)
 {
     if (!nyom.kivetel.empty()) {
-        return "A szokereso itt leallna: " + nyom.kivetel;
+        return "A szokereso itt leállna: " + nyom.kivetel +
+               (nyom.at_kivul ? ": " + AtKivul(*nyom.at_kivul) : string());
     }
     if (!nyom.megallt.empty()) {
-        return "A keresest megallitottam: " + nyom.megallt;
+        return "A keresést megállítottam: " + Megallitva(nyom.megallt);
     }
     return "";
 }

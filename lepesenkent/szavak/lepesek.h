@@ -1,12 +1,17 @@
-// The recorded scan as text for the console: every position kept, what was
-// compared there, the verdict, the counts, and how the code that was built
-// differs from the textbook scan, if it does.
+// The recorded scan in words: every position kept, what was compared there,
+// the verdict, the counts, and how the code that was built differs from the
+// textbook scan, if it does. The texts are written once, with their accents:
+// the page shows those that return a string as they are, the console
+// through EkezetNelkul (nevelo.h); Lepesek and Osszegzes print the
+// console's form.
 #ifndef SZOKERESO_LEPESEK_H
 #define SZOKERESO_LEPESEK_H
 
 #include "rogzites/kovetes.h"
+#include "uzenetek.h"
 
 #include <iosfwd>
+
 #include <string>
 
 // One byte as the trace shows it: printable ASCII as itself, any other
@@ -17,8 +22,12 @@ std::string Jel(char c);
 // The verdict as szokereso prints it.
 const char* Valasz(bool l);
 
+// The verdict after a read outside a string, which is the companion's
+// alone: "benne van? (a szokereso mást is írhat)".
+std::string BizonytalanValasz(bool l);
+
 // The trace. Compact: one line a position.
-void Lepesek(std::ostream& ki, const std::string& s, const std::string& p,
+void Lepesek(std::ostream& konzol, const std::string& s, const std::string& p,
              const kovetes::Nyomkovetes& nyom, bool tomor);
 
 // Whether the program printed its verdict and nothing else.
@@ -27,11 +36,11 @@ bool CsakValasz(const kovetes::Nyomkovetes& nyom);
 // What the program printed (kiirasaval), where it printed more or other
 // than its verdict, its exit code where not 0, and how often main called
 // Feladat, where that was not once; empty when there is nothing to say.
-std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom, bool kiirasaval = true);
+std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom, Iras iras, bool kiirasaval = true);
 
 // What the program printed, its verdict, the counts, and the notes that
 // follow them.
-void Osszegzes(std::ostream& ki, const std::string& s, const std::string& p,
+void Osszegzes(std::ostream& konzol, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom);
 
 // A library call as the trace names it: "substr (9. sor)".
