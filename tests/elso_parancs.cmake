@@ -97,6 +97,22 @@ if(NOT eredmeny EQUAL 1 OR NOT kimenet STREQUAL "" OR NOT hiba MATCHES "^Ez a le
 endif()
 message(STATUS "an edit that does not compile: said where, nothing built on it")
 
+# Egyezik declared, but written under another name: it compiles, and the
+# link would fail. Said in one line before the linker's messages, as a
+# compile error is, and nothing is built on it.
+szerkesztes("bool Egyezik(int i, string& s, string& p)\n{"
+    "bool Egyezik(int i, string& s, string& p);\nbool Egyeznek(int i, string& s, string& p)\n{")
+set(hol -1)
+if(kimenet MATCHES "A kod lefordult, de a program nem allt ossze: az Egyezik nincs megirva [^\n]*Nezd meg: src/main\.cpp\.")
+    string(FIND "${kimenet}" "${CMAKE_MATCH_0}" hol)
+endif()
+string(FIND "${kimenet}" "Egyezik(int" linker)
+if(eredmeny EQUAL 0 OR hol EQUAL -1 OR NOT hol LESS linker
+   OR kimenet MATCHES "lepesenkent: the search|szokereso, az examples")
+    message(FATAL_ERROR "an edit that does not link (${eredmeny}):\n${kimenet}")
+endif()
+message(STATUS "an edit that does not link: said what is missing, nothing built on it")
+
 # Feladat that never moves on: szokereso is stopped on the sample, and the
 # companion, built, writes the page of its stopped scan over an older one.
 string(TIMESTAMP eleje "%s")
