@@ -293,7 +293,7 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
         if (!kimenet.empty()) {
             cout << kimenet << '\n';
         }
-        cout << (nyom.valaszolt ? Valasz(nyom.l) : "Valasz: nincs, a program nem irta ki") << '\n';
+        cout << (nyom.valaszolt ? string(Valasz(nyom.l)) : EkezetNelkul(NincsValasz())) << '\n';
     }
     const string hely = Mappa("lepesek.html");
     cout << OldalKesz(hely) << '\n';

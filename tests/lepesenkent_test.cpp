@@ -661,6 +661,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "", "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)",
                             kCounts62}),
                  "", 0, Resz::Egesz, "-t"},
+        // So does the console beside the page it writes.
+        SlipCase{"NoVerdictPrintedBesideThePage", "lepesenkent_igen", "aaab\naab\n",
+                 Lines({"A program kimenete:", "  igen", "",
+                        "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)"}) +
+                     "Kesz a lepesek.html, nyisd meg egy bongeszoben: ",
+                 "", 0, Resz::Eleje, "--html"},
         // l = s[i] == p[j]: each position compares one character of the text
         // with every character of the word.
         SlipCase{"TextIndexWithoutJ", "lepesenkent_s_i", "aaab\naab\n",

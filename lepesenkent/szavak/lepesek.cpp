@@ -381,6 +381,11 @@ const char* Valasz(bool l)
     return l ? "benne van" : "Nincs benne";
 }
 
+const char* NincsValasz()
+{
+    return "Válasz: nincs, a program nem írta ki (benne van / Nincs benne)";
+}
+
 string BizonytalanValasz(bool l)
 {
     return Valasz(l) + string("? (a szokereso mást is írhat)");
@@ -479,7 +484,7 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     }
     std::ostringstream ki;
     if (!nyom.valaszolt) {
-        ki << "Válasz: nincs, a program nem írta ki (benne van / Nincs benne)\n";
+        ki << NincsValasz() << '\n';
     } else if (nyom.nem_definialt) {
         // Not szokereso's answer: past a string the real program reads
         // whatever lies there.

@@ -26,6 +26,9 @@ const char* Valasz(bool l);
 // alone: "benne van? (a szokereso mást is írhat)".
 std::string BizonytalanValasz(bool l);
 
+// Where the program printed no verdict of its own.
+const char* NincsValasz();
+
 // The trace. Compact: one line a position.
 void Lepesek(std::ostream& konzol, const std::string& s, const std::string& p,
              const kovetes::Nyomkovetes& nyom, bool tomor);
