@@ -646,6 +646,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         "osszehasonlitas utan elterest talal, ez a kod 6 "
                                         "utan elterest talal."),
                             kTextbookFindsAt1}),
+                 "", 0, Resz::Egesz, "-t"},
+        // printf and puts: the program's output as cout's is, in its order,
+        // and the verdict its last line.
+        SlipCase{"PrintfFound", "lepesenkent_printf", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                                  "i = 1: 3 osszehasonlitas, egyezik", "A program kimenete:",
+                                  "  i = 0", "  i = 1", "  benne van", "", "benne van", kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{"PutsNotFound", "lepesenkent_printf", "aaaa\naab\n",
+                 kHeaderAaaa + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                                      "i = 1: 3 osszehasonlitas, elteres: s[3] = 'a', p[2] = 'b'",
+                                      "A program kimenete:", "  i = 0", "  i = 1", "  Nincs benne",
+                                      "", "Nincs benne", kCounts62}),
                  "", 0, Resz::Egesz, "-t"}),
     teszt::CaseName());
 
