@@ -433,10 +433,12 @@ std::string SixTimesPosition0()
     return out;
 }
 
-// The textbook scan, compact, on aaab / aab, as every spelling of it gives.
-const std::string kTextbookCompact =
+// The textbook scan, compact, on aaab / aab, as every spelling of it gives:
+// its steps, then its verdict and counts.
+const std::string kTextbookCompactSteps =
     kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
-                     "i = 1: 3 osszehasonlitas, egyezik", "benne van", kCounts62});
+                     "i = 1: 3 osszehasonlitas, egyezik"});
+const std::string kTextbookCompact = kTextbookCompactSteps + Lines({"benne van", kCounts62});
 
 std::string Header(const std::string& s, const std::string& p, int last)
 {
@@ -631,21 +633,36 @@ INSTANTIATE_TEST_SUITE_P(
                             "A program kilepesi kodja: 3.", "", "Nincs benne", Counts(3, 3, 3)}),
                  "", 0, Resz::Egesz, "-t"},
         // A debug line in Egyezik: what it prints is the program's output,
-        // below the trace and apart from it, the verdict its last line. (Its
-        // reads for printing are still taken for comparisons.)
+        // below the trace and apart from it, the verdict its last line. Its
+        // reads for printing are not comparisons: the counts are the code's.
         SlipCase{"DebugLineInEgyezik", "lepesenkent_kiiras", "aaab\naab\n",
-                 kHeader +
-                     Lines({"i = 0: 6 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
-                            "i = 1: 6 osszehasonlitas, egyezik", "A program kimenete:", "  a a",
-                            "  a a", "  a b", "  a a", "  a a", "  b b", "  benne van", "",
-                            "benne van", Counts(2, 12, 6), "", kFirstPositionDiffers,
-                            std::string("Az i = 0 kezdopozicion a 2. osszehasonlitas a "
-                                        "tankonyvben s[1] es p[1], ennel a kodnal s[0] es "
-                                        "p[0]."),
-                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 "
-                                        "osszehasonlitas utan elterest talal, ez a kod 6 "
-                                        "utan elterest talal."),
-                            kTextbookFindsAt1}),
+                 kTextbookCompactSteps +
+                     Lines({"A program kimenete:", "  a a", "  a a", "  a b", "  a a", "  a a",
+                            "  b b", "  benne van", "", "benne van", kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
+        // The same past the positions kept in full, where calls are taken fast.
+        SlipCase{"DebugLineInEgyezikLate", "lepesenkent_kiiras",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"  b b", "  benne van", "", "benne van", Counts(41, 43, 123)}), "", 0,
+                 Resz::Vege, "-t"},
+        // A copy printed, then compared with the other: still a comparison.
+        SlipCase{"PrintedCopyCompared", "lepesenkent_kiiras_masolat", "aaab\naab\n",
+                 kTextbookCompactSteps +
+                     Lines({"A program kimenete:", "  a", "  a", "  a", "  a", "  a", "  b",
+                            "  benne van", "", "benne van", kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
+        // Both copies printed before they are compared: the reads cannot
+        // tell it from a debug line, and the companion says so at the line
+        // instead of counting, or holding it against the textbook.
+        SlipCase{"PrintedCopiesCannotBeTold", "lepesenkent_kiiras_bizonytalan", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 0 osszehasonlitas, nem egyezik",
+                                  "i = 1: 0 osszehasonlitas, egyezik", "A program kimenete:",
+                                  "  a a", "  a a", "  a b", "  a a", "  a a", "  b b",
+                                  "  benne van", "", "benne van", Counts(2, 0, 6), "",
+                                  std::string("A kod kiirja, amit olvas (17. sor), es nem latom, "
+                                              "hogy a kiirt karaktereket ossze is hasonlitja-e: "
+                                              "ezeket nem szamoltam osszehasonlitasnak, es a "
+                                              "tankonyvi keresessel sem vetem ossze.")}),
                  "", 0, Resz::Egesz, "-t"}),
     teszt::CaseName());
 

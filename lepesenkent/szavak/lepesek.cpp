@@ -545,6 +545,11 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
         ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
               "): ezeket az olvasásokat nem látom.\n";
     }
+    if (nyom.kiirt_sor != 0) {
+        ki += "A kód kiírja, amit olvas (" + Sor(nyom.kiirt_sor) +
+              "), és nem látom, hogy a kiírt karaktereket össze is hasonlítja-e: ezeket nem "
+              "számoltam összehasonlításnak, és a tankönyvi kereséssel sem vetem össze.\n";
+    }
     if (nyom.kivul > 0) {
         ki += "Megjegyzés: " + std::to_string(nyom.kivul) +
               " olvasás más szövegből, vagy párja nélkül; ezek nem látszanak.\n";
