@@ -663,7 +663,40 @@ INSTANTIATE_TEST_SUITE_P(
                                               "hogy a kiirt karaktereket ossze is hasonlitja-e: "
                                               "ezeket nem szamoltam osszehasonlitasnak, es a "
                                               "tankonyvi keresessel sem vetem ossze.")}),
-                 "", 0, Resz::Egesz, "-t"}),
+                 "", 0, Resz::Egesz, "-t"},
+        // The last letter checked first with back(): a read of p[m - 1] on
+        // its line, so the counts are the code's, one a position where the
+        // last letters differ.
+        SlipCase{
+            "LastLetterFirst", "lepesenkent_utolso_betu", "aaaaab\naab\n",
+            Header("aaaaab", "aab", 3) +
+                Lines({"i = 0: 1 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                       "i = 1: 1 osszehasonlitas, elteres: s[3] = 'a', p[2] = 'b'",
+                       "i = 2: 1 osszehasonlitas, elteres: s[4] = 'a', p[2] = 'b'",
+                       "i = 3: 4 osszehasonlitas, egyezik", "benne van", Counts(4, 7, 12), "",
+                       kFirstPositionDiffers,
+                       std::string("Az i = 0 kezdopozicion az 1. osszehasonlitas a tankonyvben "
+                                   "s[0] es p[0], ennel a kodnal s[2] es p[2]."),
+                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
+                                   "utan elterest talal, ez a kod 1 utan elterest talal."),
+                       "A tankonyvi kereses valasza: benne van (az i = 3 kezdopozicion)."}),
+            "", 0, Resz::Egesz, "-t"},
+        // The empty word has no last letter: back() reads before it, which is
+        // undefined, and said as any other read outside a string.
+        SlipCase{
+            "BackOfTheEmptyWord", "lepesenkent_utolso_betu", "alma\n\n",
+            Header("alma", "", 4) +
+                Lines({"i = 0: 1 osszehasonlitas, egyezik; s[-1] a szovegen kivul",
+                       "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                       Counts(1, 1, 0), "", kFirstPositionDiffers,
+                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 0 osszehasonlitas "
+                                   "utan egyezest talal, ez a kod 1 utan egyezest talal."),
+                       "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
+                       std::string("Nem definialt viselkedes: a kod p[-1]-et olvasta (14. sor), a "
+                                   "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
+                                   "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                                   "vagy le is allhat.")}),
+            "", 0, Resz::Egesz, "-t"}),
     teszt::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

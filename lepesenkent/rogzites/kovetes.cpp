@@ -470,22 +470,26 @@ void Vege(bool eredmeny)
     Zar(eredmeny);
 }
 
-const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
+const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
 {
     const Honnan honnan = x.szerep;
     const auto meret = static_cast<std::int64_t>(x.size());
+    // Index meret is the string's closing null: defined for [], and zero;
+    // front() and back() have no such character.
+    const bool nem_definialt = k.index < 0 || k.index > meret || (elem && k.index == meret);
     if (!gyors.fut) {
-        // Not the search's read: the library's own behaviour, unrecorded.
-        return at ? x.std::string::at(static_cast<std::size_t>(k.index))
-                  : x.std::string::operator[](static_cast<std::size_t>(k.index));
+        // Not the search's read: the library's own behaviour, unrecorded;
+        // where that is undefined, the companion does not crash on it.
+        if (at) {
+            return x.std::string::at(static_cast<std::size_t>(k.index));
+        }
+        return nem_definialt ? nulla : x.std::string::operator[](static_cast<std::size_t>(k.index));
     }
     if (at && (k.index < 0 || k.index >= meret)) {
         r.nyom.kivetel = "std::out_of_range";
         r.nyom.at_kivul = Kivul{honnan, k.index, meret, k.sor};
         throw std::out_of_range(r.nyom.kivetel);
     }
-    // Index meret is the string's closing null: defined for [], and zero.
-    const bool nem_definialt = k.index < 0 || k.index > meret;
     if (nem_definialt && !r.nyom.nem_definialt) {
         r.nyom.nem_definialt = true;
         r.nyom.elso_kivul = {honnan, k.index, meret, k.sor};

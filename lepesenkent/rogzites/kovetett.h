@@ -59,6 +59,20 @@ public:
     }
     // As the library's at(): past the end it throws std::out_of_range.
     [[nodiscard]] const char& at(Hely k) const { return kovetes::Olvasas(*this, k, true); }
+    // The first and the last character: reads of index 0 and size() - 1, on
+    // the line that called them. An empty string has neither: its back()
+    // reads before it, and its front() is not its closing null.
+    [[nodiscard]] const char& front(unsigned sor = __builtin_LINE()) const
+    {
+        if (empty()) {
+            return kovetes::Olvasas(*this, Hely(0, sor), false, true);
+        }
+        return (*this)[Hely(0, sor)];
+    }
+    [[nodiscard]] const char& back(unsigned sor = __builtin_LINE()) const
+    {
+        return (*this)[Hely(static_cast<std::int64_t>(size()) - 1, sor)];
+    }
 
     // Library calls that compare out of sight: named with their line.
     [[nodiscard]] KovetettSzoveg substr(std::size_t pos = 0, std::size_t n = npos,
