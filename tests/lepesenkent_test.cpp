@@ -244,6 +244,23 @@ TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
     EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
 }
 
+// A read through an iterator keeps the line where begin() or end() made it:
+// std::equal compares on the line that calls it (tests/tanulo/std_equal.cpp).
+TEST_F(CompanionPageTest, AnIteratorsReadsKeepItsLine)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "almafa\nfa\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const auto program = Valtozat("lepesenkent_std_equal");
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
+    const auto got = RunProgram(*program, dir_.path(), options);
+    ASSERT_EQ(got.status, 0) << got.err;
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find(R"("lepesek":[[4,0,1,13],[5,1,1,13]])"), std::string::npos);
+}
+
 // A check in Feladat and the call of Egyezik after it at the same place are
 // one position tried, on the page as in the console: both carry its number
 // (tests/tanulo/elso_betu.cpp, almafa / fa: the fifth position, at i = 4).
@@ -448,6 +465,15 @@ std::string Header(const std::string& s, const std::string& p, int last)
                   "Jelek: = egyezo, x eltero bajt", ""});
 }
 
+// The textbook scan, compact, on almafa / fa.
+const std::string kAlmafaTextbook =
+    Header("almafa", "fa", 4) +
+    Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'f'",
+           "i = 1: 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = 'f'",
+           "i = 2: 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = 'f'",
+           "i = 3: 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = 'f'",
+           "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 6, 10)});
+
 // A learner's whole file (tests/tanulo/): the companion builds on it and
 // shows what it did, or says what it cannot show and where.
 INSTANTIATE_TEST_SUITE_P(
@@ -579,11 +605,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "kezdopoziciokat az osszehasonlitasokbol szamolom."),
                    "", "Szoveg (s): \"almafa\", n = 6"}),
             "", 0, Resz::Eleje, "-t"},
-        // An iterator: the reads cannot be seen; the answer is the code's.
+        // The text walked with an iterator, the word with a range-for, or
+        // both left to std::equal: the recording string's iterators read by
+        // index, so each is the textbook scan, read by read.
+        SlipCase{"IteratorWalksTheText", "lepesenkent_bejaro", "almafa\nfa\n", kAlmafaTextbook, "",
+                 0, Resz::Egesz, "-t"},
+        SlipCase{"RangeForOverTheWord", "lepesenkent_tartomany", "almafa\nfa\n", kAlmafaTextbook,
+                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{"StdEqualOverIterators", "lepesenkent_std_equal", "almafa\nfa\n", kAlmafaTextbook,
+                 "", 0, Resz::Egesz, "-t"},
+        // Past the positions kept in full, the iterator's reads are taken fast.
+        SlipCase{"StdEqualOverIteratorsLate", "lepesenkent_std_equal",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"... i = 30 .. 39: meg 10 kezdopozicio, 10 osszehasonlitas",
+                        "i = 40: 3 osszehasonlitas, egyezik", "benne van", Counts(41, 43, 123)}),
+                 "", 0, Resz::Vege, "-t"},
+        // A pointer of the learner's own into the text: the reads cannot be
+        // seen; the answer is the code's.
         SlipCase{
-            "ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
+            "ReadsNotSeen", "lepesenkent_mutato", "almafa\nfa\n",
             Lines({std::string(
-                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
+                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 11. sor): a "
                        "valaszt a program irja ki, a lepesei nem latszanak."),
                    "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
                    "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero bajt", "",

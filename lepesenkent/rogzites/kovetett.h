@@ -10,12 +10,97 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
+
+class KovetettSzoveg;
+
+// The recording string's iterator: the string, an index into it, and the
+// line where begin() or end() made it. Each character read through it is a
+// read of that index, as s[k] is, so range-for, std::equal and
+// *(s.begin() + k) are seen. It only reads: the search never writes.
+class KovetettBejaro {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    KovetettBejaro() = default;
+    KovetettBejaro(const KovetettSzoveg* x, difference_type k, unsigned sor)
+        : x_(x), k_(k), sor_(sor)
+    {
+    }
+
+    reference operator*() const;
+    reference operator[](difference_type d) const;
+    pointer operator->() const { return &**this; }
+
+    KovetettBejaro& operator++()
+    {
+        ++k_;
+        return *this;
+    }
+    KovetettBejaro operator++(int)
+    {
+        KovetettBejaro volt = *this;
+        ++k_;
+        return volt;
+    }
+    KovetettBejaro& operator--()
+    {
+        --k_;
+        return *this;
+    }
+    KovetettBejaro operator--(int)
+    {
+        KovetettBejaro volt = *this;
+        --k_;
+        return volt;
+    }
+    KovetettBejaro& operator+=(difference_type d)
+    {
+        k_ += d;
+        return *this;
+    }
+    KovetettBejaro& operator-=(difference_type d)
+    {
+        k_ -= d;
+        return *this;
+    }
+    friend KovetettBejaro operator+(KovetettBejaro a, difference_type d) { return a += d; }
+    friend KovetettBejaro operator+(difference_type d, KovetettBejaro a) { return a += d; }
+    friend KovetettBejaro operator-(KovetettBejaro a, difference_type d) { return a -= d; }
+    friend difference_type operator-(const KovetettBejaro& a, const KovetettBejaro& b)
+    {
+        return a.k_ - b.k_;
+    }
+    friend bool operator==(const KovetettBejaro& a, const KovetettBejaro& b)
+    {
+        return a.x_ == b.x_ && a.k_ == b.k_;
+    }
+    friend bool operator!=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(a == b); }
+    friend bool operator<(const KovetettBejaro& a, const KovetettBejaro& b) { return a.k_ < b.k_; }
+    friend bool operator>(const KovetettBejaro& a, const KovetettBejaro& b) { return b < a; }
+    friend bool operator<=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(b < a); }
+    friend bool operator>=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(a < b); }
+
+private:
+    const KovetettSzoveg* x_ = nullptr;
+    difference_type k_ = 0;
+    unsigned sor_ = 0;
+};
 
 class KovetettSzoveg : public std::string {
 public:
     using std::string::basic_string;
+    // Its iterators record what they read; there is no writing one.
+    using iterator = KovetettBejaro;
+    using const_iterator = KovetettBejaro;
+    using reverse_iterator = std::reverse_iterator<KovetettBejaro>;
+    using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
     KovetettSzoveg() = default;
     KovetettSzoveg(const KovetettSzoveg&) = default;
     KovetettSzoveg(KovetettSzoveg&&) = default;
@@ -131,18 +216,31 @@ public:
         return std::string::rfind(t, pos);
     }
 
-    // Ways to the bytes that pass no index through this type: what is read
-    // through them is not seen, and the companion says where it lost sight.
+    // Iterators that record each read, with the line that made them.
     [[nodiscard]] const_iterator begin(unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::begin();
+        return {this, 0, sor};
     }
     [[nodiscard]] const_iterator end(unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::end();
+        return {this, static_cast<std::ptrdiff_t>(size()), sor};
     }
+    [[nodiscard]] const_iterator cbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return begin(sor);
+    }
+    [[nodiscard]] const_iterator cend(unsigned sor = __builtin_LINE()) const { return end(sor); }
+    [[nodiscard]] const_reverse_iterator rbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(end(sor));
+    }
+    [[nodiscard]] const_reverse_iterator rend(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(begin(sor));
+    }
+
+    // Ways to the bytes that pass no index through this type: what is read
+    // through them is not seen, and the companion says where it lost sight.
     [[nodiscard]] const char* data(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
@@ -160,6 +258,15 @@ public:
     kovetes::Honnan szerep = kovetes::Honnan::Egyik;
     unsigned forrassor = 0; // where a substr made it
 };
+
+inline KovetettBejaro::reference KovetettBejaro::operator*() const
+{
+    return (*x_)[Hely(k_, sor_)];
+}
+inline KovetettBejaro::reference KovetettBejaro::operator[](difference_type d) const
+{
+    return (*x_)[Hely(k_ + d, sor_)];
+}
 
 // Comparisons of whole strings, by the library: named, then made.
 // One macro for the six operators: muvelet is the operator itself, which

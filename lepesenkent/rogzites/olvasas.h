@@ -42,7 +42,7 @@ enum class Konyvtar : unsigned char {
     Compare, // compare
     Substr,  // substr
     Find,    // find, rfind
-    Bejaro,  // begin, end, data, c_str, front, back: reads not seen
+    Bejaro,  // data, c_str: reads not seen
 };
 
 // The recorder's state that every read needs, kept together. A read is
