@@ -172,7 +172,7 @@ const char* Muvelet(kovetes::Konyvtar mi)
     case kovetes::Konyvtar::Find:
         return "find";
     case kovetes::Konyvtar::Bejaro:
-        return "begin, end, data vagy c_str";
+        return "data vagy c_str";
     }
     return "";
 }
