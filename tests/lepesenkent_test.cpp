@@ -620,6 +620,30 @@ INSTANTIATE_TEST_SUITE_P(
                  Lines({"... i = 30 .. 39: meg 10 kezdopozicio, 10 osszehasonlitas",
                         "i = 40: 3 osszehasonlitas, egyezik", "benne van", Counts(41, 43, 123)}),
                  "", 0, Resz::Vege, "-t"},
+        // Parameters taken as std::string_view: the view records its reads
+        // as the string it views, so the trace is the textbook scan's; a part
+        // of it compared by the library is named with its line.
+        SlipCase{"StringViewParameters", "lepesenkent_nezet", "almafa\nfa\n", kAlmafaTextbook, "",
+                 0, Resz::Egesz, "-t"},
+        SlipCase{"StringViewParametersLate", "lepesenkent_nezet",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"... i = 30 .. 39: meg 10 kezdopozicio, 10 osszehasonlitas",
+                        "i = 40: 3 osszehasonlitas, egyezik", "benne van", Counts(41, 43, 123)}),
+                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "StringViewPartComparedByTheLibrary", "lepesenkent_nezet_substr", "almafa\nfa\n",
+            Lines({std::string("i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: == vagy "
+                               "!= (13. sor), ezek nem latszanak"),
+                   "benne van", Counts(5, 0, 10), "",
+                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
+                   std::string(
+                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
+                       "talal, ez a kod 0 utan elterest talal."),
+                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                   std::string("A konyvtar 5-szor hasonlitott a kod helyett (== vagy != (13. "
+                               "sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
+                               "tortennek, nem latszanak, es nincsenek a szamban.")}),
+            "", 0, Resz::Vege, "-t"},
         // A pointer of the learner's own into the text: the reads cannot be
         // seen; the answer is the code's.
         SlipCase{
