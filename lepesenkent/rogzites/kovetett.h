@@ -47,7 +47,8 @@ public:
         ++k_;
         return *this;
     }
-    KovetettBejaro operator++(int)
+    // As the standard iterators' own, a plain copy.
+    KovetettBejaro operator++(int) // NOLINT(cert-dcl21-cpp)
     {
         KovetettBejaro volt = *this;
         ++k_;
@@ -58,7 +59,7 @@ public:
         --k_;
         return *this;
     }
-    KovetettBejaro operator--(int)
+    KovetettBejaro operator--(int) // NOLINT(cert-dcl21-cpp)
     {
         KovetettBejaro volt = *this;
         --k_;
@@ -287,14 +288,12 @@ public:
     using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
 
     KovetettNezet() = default;
-    // NOLINTBEGIN(google-explicit-constructor,hicpp-explicit-conversions)
     // cppcheck-suppress noExplicitConstructor
     KovetettNezet(std::string_view v) : std::string_view(v) {}
     // cppcheck-suppress noExplicitConstructor
     KovetettNezet(const std::string& t) : std::string_view(t) {}
     // cppcheck-suppress noExplicitConstructor
     KovetettNezet(const KovetettSzoveg& x) : std::string_view(x.Bajtok(), x.size()), x_(&x) {}
-    // NOLINTEND(google-explicit-constructor,hicpp-explicit-conversions)
 
     const char& operator[](Hely k) const
     {
