@@ -244,6 +244,23 @@ TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
     EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
 }
 
+// A read through an iterator keeps the line where begin() or end() made it:
+// std::equal compares on the line that calls it (tests/tanulo/std_equal.cpp).
+TEST_F(CompanionPageTest, AnIteratorsReadsKeepItsLine)
+{
+    teszt::WriteFile(dir_.path() / "t2.txt", "almafa\nfa\n");
+    teszt::RunOptions options;
+    options.args = "--html";
+    const auto program = Valtozat("lepesenkent_std_equal");
+    if (!program) {
+        GTEST_SKIP() << kNincsValtozat;
+    }
+    const auto got = RunProgram(*program, dir_.path(), options);
+    ASSERT_EQ(got.status, 0) << got.err;
+    const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
+    EXPECT_NE(oldal.find(R"("lepesek":[[4,0,1,13],[5,1,1,13]])"), std::string::npos);
+}
+
 // A check in Feladat and the call of Egyezik after it at the same place are
 // one position tried, on the page as in the console: both carry its number
 // (tests/tanulo/elso_betu.cpp, almafa / fa: the fifth position, at i = 4).
@@ -433,10 +450,12 @@ std::string SixTimesPosition0()
     return out;
 }
 
-// The textbook scan, compact, on aaab / aab, as every spelling of it gives.
-const std::string kTextbookCompact =
+// The textbook scan, compact, on aaab / aab, as every spelling of it gives:
+// its steps, then its verdict and counts.
+const std::string kTextbookCompactSteps =
     kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
-                     "i = 1: 3 osszehasonlitas, egyezik", "benne van", kCounts62});
+                     "i = 1: 3 osszehasonlitas, egyezik"});
+const std::string kTextbookCompact = kTextbookCompactSteps + Lines({"benne van", kCounts62});
 
 std::string Header(const std::string& s, const std::string& p, int last)
 {
@@ -445,6 +464,15 @@ std::string Header(const std::string& s, const std::string& p, int last)
                   "Kezdopoziciok: i = 0 .. n - m = " + std::to_string(last),
                   "Jelek: = egyezo, x eltero bajt", ""});
 }
+
+// The textbook scan, compact, on almafa / fa.
+const std::string kAlmafaTextbook =
+    Header("almafa", "fa", 4) +
+    Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'f'",
+           "i = 1: 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = 'f'",
+           "i = 2: 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = 'f'",
+           "i = 3: 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = 'f'",
+           "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 6, 10)});
 
 // A learner's whole file (tests/tanulo/): the companion builds on it and
 // shows what it did, or says what it cannot show and where.
@@ -577,11 +605,76 @@ INSTANTIATE_TEST_SUITE_P(
                        "kezdopoziciokat az osszehasonlitasokbol szamolom."),
                    "", "Szoveg (s): \"almafa\", n = 6"}),
             "", 0, Resz::Eleje, "-t"},
-        // An iterator: the reads cannot be seen; the answer is the code's.
+        // The text walked with an iterator, the word with a range-for, or
+        // both left to std::equal: the recording string's iterators read by
+        // index, so each is the textbook scan, read by read.
+        SlipCase{"IteratorWalksTheText", "lepesenkent_bejaro", "almafa\nfa\n", kAlmafaTextbook, "",
+                 0, Resz::Egesz, "-t"},
+        SlipCase{"RangeForOverTheWord", "lepesenkent_tartomany", "almafa\nfa\n", kAlmafaTextbook,
+                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{"StdEqualOverIterators", "lepesenkent_std_equal", "almafa\nfa\n", kAlmafaTextbook,
+                 "", 0, Resz::Egesz, "-t"},
+        // Past the positions kept in full, the iterator's reads are taken fast.
+        SlipCase{"StdEqualOverIteratorsLate", "lepesenkent_std_equal",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"... i = 30 .. 39: meg 10 kezdopozicio, 10 osszehasonlitas",
+                        "i = 40: 3 osszehasonlitas, egyezik", "benne van", Counts(41, 43, 123)}),
+                 "", 0, Resz::Vege, "-t"},
+        // front() of the empty word: p[0] is its closing null, but front()
+        // has no character to give; undefined, and said so with its line.
         SlipCase{
-            "ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",
+            "FrontOfTheEmptyWord", "lepesenkent_elso_betu_front", "alma\n\n",
+            Header("alma", "", 4) +
+                Lines({"i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = (a "
+                       "szon kivul)",
+                       "i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = (a "
+                       "szon kivul)",
+                       "i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = (a "
+                       "szon kivul)",
+                       "i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = (a "
+                       "szon kivul)",
+                       "i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik; s[4] a szovegen "
+                       "kivul",
+                       "i = 4: 0 osszehasonlitas, egyezik",
+                       "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                       Counts(5, 5, 0), "", kFirstPositionDiffers,
+                       "Az i = 0 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
+                       "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
+                       std::string("Nem definialt viselkedes: a kod p[0]-t olvasta (32. sor), a "
+                                   "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
+                                   "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                                   "vagy le is allhat.")}),
+            "", 0, Resz::Egesz, "-t"},
+        // Parameters taken as std::string_view: the view records its reads
+        // as the string it views, so the trace is the textbook scan's; a part
+        // of it compared by the library is named with its line.
+        SlipCase{"StringViewParameters", "lepesenkent_nezet", "almafa\nfa\n", kAlmafaTextbook, "",
+                 0, Resz::Egesz, "-t"},
+        SlipCase{"StringViewParametersLate", "lepesenkent_nezet",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"... i = 30 .. 39: meg 10 kezdopozicio, 10 osszehasonlitas",
+                        "i = 40: 3 osszehasonlitas, egyezik", "benne van", Counts(41, 43, 123)}),
+                 "", 0, Resz::Vege, "-t"},
+        SlipCase{
+            "StringViewPartComparedByTheLibrary", "lepesenkent_nezet_substr", "almafa\nfa\n",
+            Lines({std::string("i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: == vagy "
+                               "!= (13. sor), ezek nem latszanak"),
+                   "benne van", Counts(5, 0, 10), "",
+                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
+                   std::string(
+                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
+                       "talal, ez a kod 0 utan elterest talal."),
+                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                   std::string("A konyvtar 5-szor hasonlitott a kod helyett (== vagy != (13. "
+                               "sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
+                               "tortennek, nem latszanak, es nincsenek a szamban.")}),
+            "", 0, Resz::Vege, "-t"},
+        // A pointer of the learner's own into the text: the reads cannot be
+        // seen; the answer is the code's.
+        SlipCase{
+            "ReadsNotSeen", "lepesenkent_mutato", "almafa\nfa\n",
             Lines({std::string(
-                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 9. sor): a "
+                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 11. sor): a "
                        "valaszt a program irja ki, a lepesei nem latszanak."),
                    "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
                    "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero bajt", "",
@@ -631,22 +724,70 @@ INSTANTIATE_TEST_SUITE_P(
                             "A program kilepesi kodja: 3.", "", "Nincs benne", Counts(3, 3, 3)}),
                  "", 0, Resz::Egesz, "-t"},
         // A debug line in Egyezik: what it prints is the program's output,
-        // below the trace and apart from it, the verdict its last line. (Its
-        // reads for printing are still taken for comparisons.)
+        // below the trace and apart from it, the verdict its last line. Its
+        // reads for printing are not comparisons: the counts are the code's.
         SlipCase{"DebugLineInEgyezik", "lepesenkent_kiiras", "aaab\naab\n",
-                 kHeader +
-                     Lines({"i = 0: 6 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
-                            "i = 1: 6 osszehasonlitas, egyezik", "A program kimenete:", "  a a",
-                            "  a a", "  a b", "  a a", "  a a", "  b b", "  benne van", "",
-                            "benne van", Counts(2, 12, 6), "", kFirstPositionDiffers,
-                            std::string("Az i = 0 kezdopozicion a 2. osszehasonlitas a "
-                                        "tankonyvben s[1] es p[1], ennel a kodnal s[0] es "
-                                        "p[0]."),
-                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 "
-                                        "osszehasonlitas utan elterest talal, ez a kod 6 "
-                                        "utan elterest talal."),
-                            kTextbookFindsAt1}),
+                 kTextbookCompactSteps +
+                     Lines({"A program kimenete:", "  a a", "  a a", "  a b", "  a a", "  a a",
+                            "  b b", "  benne van", "", "benne van", kCounts62}),
                  "", 0, Resz::Egesz, "-t"},
+        // The same past the positions kept in full, where calls are taken fast.
+        SlipCase{"DebugLineInEgyezikLate", "lepesenkent_kiiras",
+                 std::string(40, 'b') + "aab\naab\n",
+                 Lines({"  b b", "  benne van", "", "benne van", Counts(41, 43, 123)}), "", 0,
+                 Resz::Vege, "-t"},
+        // A copy printed, then compared with the other: still a comparison.
+        SlipCase{"PrintedCopyCompared", "lepesenkent_kiiras_masolat", "aaab\naab\n",
+                 kTextbookCompactSteps +
+                     Lines({"A program kimenete:", "  a", "  a", "  a", "  a", "  a", "  b",
+                            "  benne van", "", "benne van", kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
+        // Both copies printed before they are compared: the reads cannot
+        // tell it from a debug line, and the companion says so at the line
+        // instead of counting, or holding it against the textbook.
+        SlipCase{"PrintedCopiesCannotBeTold", "lepesenkent_kiiras_bizonytalan", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 0 osszehasonlitas, nem egyezik",
+                                  "i = 1: 0 osszehasonlitas, egyezik", "A program kimenete:",
+                                  "  a a", "  a a", "  a b", "  a a", "  a a", "  b b",
+                                  "  benne van", "", "benne van", Counts(2, 0, 6), "",
+                                  std::string("A kod kiirja, amit olvas (17. sor), es nem latom, "
+                                              "hogy a kiirt karaktereket ossze is hasonlitja-e: "
+                                              "ezeket nem szamoltam osszehasonlitasnak, es a "
+                                              "tankonyvi keresessel sem vetem ossze.")}),
+                 "", 0, Resz::Egesz, "-t"},
+        // The last letter checked first with back(): a read of p[m - 1] on
+        // its line, so the counts are the code's, one a position where the
+        // last letters differ.
+        SlipCase{
+            "LastLetterFirst", "lepesenkent_utolso_betu", "aaaaab\naab\n",
+            Header("aaaaab", "aab", 3) +
+                Lines({"i = 0: 1 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                       "i = 1: 1 osszehasonlitas, elteres: s[3] = 'a', p[2] = 'b'",
+                       "i = 2: 1 osszehasonlitas, elteres: s[4] = 'a', p[2] = 'b'",
+                       "i = 3: 4 osszehasonlitas, egyezik", "benne van", Counts(4, 7, 12), "",
+                       kFirstPositionDiffers,
+                       std::string("Az i = 0 kezdopozicion az 1. osszehasonlitas a tankonyvben "
+                                   "s[0] es p[0], ennel a kodnal s[2] es p[2]."),
+                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
+                                   "utan elterest talal, ez a kod 1 utan elterest talal."),
+                       "A tankonyvi kereses valasza: benne van (az i = 3 kezdopozicion)."}),
+            "", 0, Resz::Egesz, "-t"},
+        // The empty word has no last letter: back() reads before it, which is
+        // undefined, and said as any other read outside a string.
+        SlipCase{
+            "BackOfTheEmptyWord", "lepesenkent_utolso_betu", "alma\n\n",
+            Header("alma", "", 4) +
+                Lines({"i = 0: 1 osszehasonlitas, egyezik; s[-1] a szovegen kivul",
+                       "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                       Counts(1, 1, 0), "", kFirstPositionDiffers,
+                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 0 osszehasonlitas "
+                                   "utan egyezest talal, ez a kod 1 utan egyezest talal."),
+                       "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
+                       std::string("Nem definialt viselkedes: a kod p[-1]-et olvasta (14. sor), a "
+                                   "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
+                                   "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                                   "vagy le is allhat.")}),
+            "", 0, Resz::Egesz, "-t"},
         // printf and puts: the program's output as cout's is, in its order,
         // and the verdict its last line.
         SlipCase{"PrintfFound", "lepesenkent_printf", "aaab\naab\n",

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <utility>
 
 namespace kovetes {
@@ -75,6 +76,14 @@ struct Rogzito {
     std::int64_t elso_elteres = -1;
     // A read waiting for its pair: the other string's next read.
     std::int64_t fuggo_index = 0;
+    // A pair whose first read was printed: a comparison unless the second
+    // is printed too before anything else happens (cout << s[k] << p[j]).
+    Lepes kiirt_par;
+    // A printed pair dropped, until a comparison of the same two indexes
+    // next to it shows that the code compared them itself.
+    Lepes kiirt_var;
+    // The last comparison of the position under way.
+    Lepes utolso_par;
 
     // The scan so far; calls taken fast since tk0 are not in yet.
     std::int64_t egysegek = 0; // positions shown (calls, and comparisons outside them)
@@ -88,6 +97,9 @@ struct Rogzito {
     unsigned fuggo_sor = 0; // the waiting read's line
     Honnan fuggo = Honnan::Egyik;
     char fuggo_ertek = 0;
+    bool fuggo_kiirt = false; // the waiting read was printed
+    bool van_kiirt_par = false;
+    bool van_kiirt_var = false;
     bool nyitva = false;
     bool hivasban = false;
     bool tankonyvi = true;     // every comparison so far is the textbook's, in its order
@@ -117,6 +129,10 @@ void Tarol(const Lepes& l)
 
 void Osszevet(const Lepes& l)
 {
+    if (r.van_kiirt_var && l.s == r.kiirt_var.s && l.p == r.kiirt_var.p) {
+        r.van_kiirt_var = false;
+    }
+    r.utolso_par = l;
     r.tankonyvi =
         r.tankonyvi && l.s == r.i + r.j && l.p == r.j && l.s >= 0 && l.s < r.n && l.p < r.m;
     if (!l.egyenlo && r.elso_elteres < 0) {
@@ -127,10 +143,40 @@ void Osszevet(const Lepes& l)
     Tarol(l);
 }
 
-// A read that waited for its pair and got none.
+void Par(const Lepes& l);
+
+// A printed pair that no comparison of the same indexes stands beside:
+// the code may have compared copies of it, or nothing; the first such line
+// is named, and it is not counted.
+void KiirtNemLatszik()
+{
+    if (r.van_kiirt_var && r.nyom.kiirt_sor == 0) {
+        r.nyom.kiirt_sor = r.kiirt_var.sor;
+    }
+    r.van_kiirt_var = false;
+}
+
+// The pair waiting on its printed first read, now that its second was not
+// printed: a comparison.
+void KiirtParBe()
+{
+    if (r.van_kiirt_par) {
+        r.van_kiirt_par = false;
+        Par(r.kiirt_par);
+    }
+}
+
+// A read that waited for its pair and got none. One that was printed is
+// dropped: it was read for printing, not compared.
 void Magany()
 {
+    KiirtParBe();
     if (r.fuggo == Honnan::Egyik) {
+        return;
+    }
+    if (r.fuggo_kiirt) {
+        r.fuggo_kiirt = false;
+        r.fuggo = Honnan::Egyik;
         return;
     }
     Lepes l;
@@ -170,6 +216,8 @@ void Egyeztet()
 
 void Nyit(bool hivas, std::int64_t i, unsigned sor)
 {
+    KiirtNemLatszik();
+    r.utolso_par = Lepes();
     Egyeztet();
     ++r.egysegek;
     gyors.szabad = false;
@@ -251,6 +299,7 @@ void TankonyvUtan(bool eredmeny)
 void Zar(bool eredmeny, bool megallitva = false)
 {
     Magany();
+    KiirtNemLatszik();
     Pozicio poz = Rekord(eredmeny);
     poz.megallitva = megallitva;
     if (!r.elteres && !megallitva) {
@@ -324,6 +373,7 @@ void Anyagiasit()
 
 void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
 {
+    KiirtParBe();
     if (r.fuggo == Honnan::Egyik || r.fuggo == honnan) {
         Magany();
         r.fuggo = honnan;
@@ -338,6 +388,20 @@ void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
     l.sor = sor;
     l.egyenlo = ertek == r.fuggo_ertek;
     r.fuggo = Honnan::Egyik;
+    if (r.fuggo_kiirt) {
+        r.fuggo_kiirt = false;
+        r.kiirt_par = l;
+        r.van_kiirt_par = true;
+        return;
+    }
+    Par(l);
+}
+
+void Par(const Lepes& l)
+{
+    if (r.van_kiirt_var && l.s == r.kiirt_var.s && l.p == r.kiirt_var.p) {
+        r.van_kiirt_var = false;
+    }
     if (!r.hivasban) {
         // Outside a call, a pair's position is where it lays the word.
         const std::int64_t i = l.s - l.p;
@@ -345,7 +409,7 @@ void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor)
             KivulZar();
         }
         if (!r.nyitva) {
-            Nyit(false, i, sor);
+            Nyit(false, i, l.sor);
         }
     }
     Osszevet(l);
@@ -406,22 +470,26 @@ void Vege(bool eredmeny)
     Zar(eredmeny);
 }
 
-const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
+const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
 {
     const Honnan honnan = x.szerep;
     const auto meret = static_cast<std::int64_t>(x.size());
+    // Index meret is the string's closing null: defined for [], and zero;
+    // front() and back() have no such character.
+    const bool nem_definialt = k.index < 0 || k.index > meret || (elem && k.index == meret);
     if (!gyors.fut) {
-        // Not the search's read: the library's own behaviour, unrecorded.
-        return at ? x.std::string::at(static_cast<std::size_t>(k.index))
-                  : x.std::string::operator[](static_cast<std::size_t>(k.index));
+        // Not the search's read: the library's own behaviour, unrecorded;
+        // where that is undefined, the companion does not crash on it.
+        if (at) {
+            return x.std::string::at(static_cast<std::size_t>(k.index));
+        }
+        return nem_definialt ? nulla : x.std::string::operator[](static_cast<std::size_t>(k.index));
     }
     if (at && (k.index < 0 || k.index >= meret)) {
         r.nyom.kivetel = "std::out_of_range";
         r.nyom.at_kivul = Kivul{honnan, k.index, meret, k.sor};
         throw std::out_of_range(r.nyom.kivetel);
     }
-    // Index meret is the string's closing null: defined for [], and zero.
-    const bool nem_definialt = k.index < 0 || k.index > meret;
     if (nem_definialt && !r.nyom.nem_definialt) {
         r.nyom.nem_definialt = true;
         r.nyom.elso_kivul = {honnan, k.index, meret, k.sor};
@@ -457,6 +525,41 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at)
     Parosit(honnan, k.index, c, k.sor);
     return c;
 }
+
+namespace {
+
+// The program wrote to its output. Since C++17, cout << s[k] reads s[k]
+// before it writes: a read still waiting for its pair when a write comes
+// was printed, not compared.
+void Kiiras()
+{
+    if (!gyors.fut) {
+        return;
+    }
+    // A read taken fast and still waiting for its pair is being printed:
+    // the call is recorded in full from here.
+    if (gyors.be && (gyors.olvasas & 1) != 0) {
+        Anyagiasit();
+    }
+    if (r.van_kiirt_par) {
+        // Both reads of the pair printed: not a comparison, unless one of the
+        // same indexes beside it shows the code compared them itself.
+        r.van_kiirt_par = false;
+        const Lepes& l = r.kiirt_par;
+        const bool elotte = r.j > 0 && r.utolso_par.s == l.s && r.utolso_par.p == l.p;
+        if (!elotte) {
+            KiirtNemLatszik();
+            r.kiirt_var = l;
+            r.van_kiirt_var = true;
+        }
+        gyors.szabad = false;
+    } else if (r.fuggo != Honnan::Egyik) {
+        r.fuggo_kiirt = true;
+        gyors.szabad = false;
+    }
+}
+
+} // namespace
 
 void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* /*b*/, unsigned sor)
 {
@@ -612,14 +715,43 @@ void Valaszolt(Nyomkovetes& nyom)
     nyom.l = utolso == "benne van";
 }
 
+// A stream buffer that keeps what the program writes and tells the
+// recorder of each write as it happens. It has no buffer of its own, so no
+// write waits for a flush.
+class Figyelo : public std::streambuf {
+public:
+    [[nodiscard]] const std::string& Szoveg() const { return szoveg_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            Kiiras();
+            szoveg_ += traits_type::to_char_type(c);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        if (n > 0) {
+            Kiiras();
+            szoveg_.append(s, static_cast<std::size_t>(n));
+        }
+        return n;
+    }
+
+private:
+    std::string szoveg_;
+};
+
 // The program's output streams turned to strings while it runs, and back;
 // its input has nothing to give, so that a read of its own ends at once
 // instead of waiting on the console (its reader gives it the bytes).
 class Elfogas {
 public:
     Elfogas()
-        : ki_(std::cout.rdbuf(kimenet_.rdbuf())), hiba_(std::cerr.rdbuf(hibakimenet_.rdbuf())),
-          naplo_(std::clog.rdbuf(hibakimenet_.rdbuf())), be_(std::cin.rdbuf(ures_.rdbuf())),
+        : ki_(std::cout.rdbuf(&kimenet_)), hiba_(std::cerr.rdbuf(&hibakimenet_)),
+          naplo_(std::clog.rdbuf(&hibakimenet_)), be_(std::cin.rdbuf(ures_.rdbuf())),
           jelzok_(std::cout.flags())
     {
     }
@@ -638,12 +770,12 @@ public:
         std::cout.clear();
         std::cerr.clear();
     }
-    [[nodiscard]] std::string Kimenet() const { return kimenet_.str(); }
-    [[nodiscard]] std::string Hibakimenet() const { return hibakimenet_.str(); }
+    [[nodiscard]] std::string Kimenet() const { return kimenet_.Szoveg(); }
+    [[nodiscard]] std::string Hibakimenet() const { return hibakimenet_.Szoveg(); }
 
 private:
-    std::ostringstream kimenet_;
-    std::ostringstream hibakimenet_;
+    Figyelo kimenet_;
+    Figyelo hibakimenet_;
     std::istringstream ures_;
     std::streambuf* ki_;
     std::streambuf* hiba_;

@@ -137,6 +137,10 @@ struct Nyomkovetes {
     std::string kivetel;               // the exception that would end the program there, and where
     bool nem_definialt = false;        // a read through [] outside a string: undefined
     Kivul elso_kivul;                  // the first such read
+    // Reads printed (cout << s[k]) are not comparisons; where no comparison
+    // of the same indexes stands beside a printed pair, the code may have
+    // compared copies of it out of sight: the line of the first such read.
+    unsigned kiirt_sor = 0;
     std::vector<KonyvtarHivasa> konyvtar_kivul; // the library's comparisons outside positions
     std::vector<KonyvtarHivasa> lathatatlan;    // where the code read past the recorder's sight
     std::int64_t konyvtari = 0;                 // the library's comparisons, all told

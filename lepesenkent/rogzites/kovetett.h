@@ -10,12 +10,103 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
+
+class KovetettSzoveg;
+
+// The recording string's iterator: the string, an index into it, and the
+// line where begin() or end() made it. Each character read through it is a
+// read of that index, as s[k] is, so range-for, std::equal and
+// *(s.begin() + k) are seen. It only reads: the search never writes.
+class KovetettBejaro {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    KovetettBejaro() = default;
+    KovetettBejaro(const KovetettSzoveg* x, difference_type k, unsigned sor)
+        : x_(x), k_(k), sor_(sor)
+    {
+    }
+    // Over bytes that are neither the text nor the word (a view of a
+    // literal): read as they are.
+    KovetettBejaro(const char* nyers, difference_type k) : nyers_(nyers), k_(k) {}
+
+    reference operator*() const;
+    reference operator[](difference_type d) const;
+    pointer operator->() const { return &**this; }
+
+    KovetettBejaro& operator++()
+    {
+        ++k_;
+        return *this;
+    }
+    // As the standard iterators' own, a plain copy.
+    KovetettBejaro operator++(int) // NOLINT(cert-dcl21-cpp)
+    {
+        KovetettBejaro volt = *this;
+        ++k_;
+        return volt;
+    }
+    KovetettBejaro& operator--()
+    {
+        --k_;
+        return *this;
+    }
+    KovetettBejaro operator--(int) // NOLINT(cert-dcl21-cpp)
+    {
+        KovetettBejaro volt = *this;
+        --k_;
+        return volt;
+    }
+    KovetettBejaro& operator+=(difference_type d)
+    {
+        k_ += d;
+        return *this;
+    }
+    KovetettBejaro& operator-=(difference_type d)
+    {
+        k_ -= d;
+        return *this;
+    }
+    friend KovetettBejaro operator+(KovetettBejaro a, difference_type d) { return a += d; }
+    friend KovetettBejaro operator+(difference_type d, KovetettBejaro a) { return a += d; }
+    friend KovetettBejaro operator-(KovetettBejaro a, difference_type d) { return a -= d; }
+    friend difference_type operator-(const KovetettBejaro& a, const KovetettBejaro& b)
+    {
+        return a.k_ - b.k_;
+    }
+    friend bool operator==(const KovetettBejaro& a, const KovetettBejaro& b)
+    {
+        return a.x_ == b.x_ && a.nyers_ == b.nyers_ && a.k_ == b.k_;
+    }
+    friend bool operator!=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(a == b); }
+    friend bool operator<(const KovetettBejaro& a, const KovetettBejaro& b) { return a.k_ < b.k_; }
+    friend bool operator>(const KovetettBejaro& a, const KovetettBejaro& b) { return b < a; }
+    friend bool operator<=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(b < a); }
+    friend bool operator>=(const KovetettBejaro& a, const KovetettBejaro& b) { return !(a < b); }
+
+private:
+    const KovetettSzoveg* x_ = nullptr;
+    const char* nyers_ = nullptr;
+    difference_type k_ = 0;
+    unsigned sor_ = 0;
+};
 
 class KovetettSzoveg : public std::string {
 public:
     using std::string::basic_string;
+    // Its iterators record what they read; there is no writing one.
+    using iterator = KovetettBejaro;
+    using const_iterator = KovetettBejaro;
+    using reverse_iterator = std::reverse_iterator<KovetettBejaro>;
+    using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
     KovetettSzoveg() = default;
     KovetettSzoveg(const KovetettSzoveg&) = default;
     KovetettSzoveg(KovetettSzoveg&&) = default;
@@ -59,6 +150,20 @@ public:
     }
     // As the library's at(): past the end it throws std::out_of_range.
     [[nodiscard]] const char& at(Hely k) const { return kovetes::Olvasas(*this, k, true); }
+    // The first and the last character: reads of index 0 and size() - 1, on
+    // the line that called them. An empty string has neither: its back()
+    // reads before it, and its front() is not its closing null.
+    [[nodiscard]] const char& front(unsigned sor = __builtin_LINE()) const
+    {
+        if (empty()) {
+            return kovetes::Olvasas(*this, Hely(0, sor), false, true);
+        }
+        return (*this)[Hely(0, sor)];
+    }
+    [[nodiscard]] const char& back(unsigned sor = __builtin_LINE()) const
+    {
+        return (*this)[Hely(static_cast<std::int64_t>(size()) - 1, sor)];
+    }
 
     // Library calls that compare out of sight: named with their line.
     [[nodiscard]] KovetettSzoveg substr(std::size_t pos = 0, std::size_t n = npos,
@@ -117,18 +222,31 @@ public:
         return std::string::rfind(t, pos);
     }
 
-    // Ways to the bytes that pass no index through this type: what is read
-    // through them is not seen, and the companion says where it lost sight.
+    // Iterators that record each read, with the line that made them.
     [[nodiscard]] const_iterator begin(unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::begin();
+        return {this, 0, sor};
     }
     [[nodiscard]] const_iterator end(unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::end();
+        return {this, static_cast<std::ptrdiff_t>(size()), sor};
     }
+    [[nodiscard]] const_iterator cbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return begin(sor);
+    }
+    [[nodiscard]] const_iterator cend(unsigned sor = __builtin_LINE()) const { return end(sor); }
+    [[nodiscard]] const_reverse_iterator rbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(end(sor));
+    }
+    [[nodiscard]] const_reverse_iterator rend(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(begin(sor));
+    }
+
+    // Ways to the bytes that pass no index through this type: what is read
+    // through them is not seen, and the companion says where it lost sight.
     [[nodiscard]] const char* data(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
@@ -146,6 +264,125 @@ public:
     kovetes::Honnan szerep = kovetes::Honnan::Egyik;
     unsigned forrassor = 0; // where a substr made it
 };
+
+inline KovetettBejaro::reference KovetettBejaro::operator*() const
+{
+    return x_ != nullptr ? (*x_)[Hely(k_, sor_)] : nyers_[k_];
+}
+inline KovetettBejaro::reference KovetettBejaro::operator[](difference_type d) const
+{
+    return x_ != nullptr ? (*x_)[Hely(k_ + d, sor_)] : nyers_[k_ + d];
+}
+
+// A std::string_view that records its reads as the string it views: the
+// copy of src/main.cpp names it for each string_view. A view of the text
+// or the word reads it at the view's start plus the index, so s[i + j]
+// through a parameter taken as a view is the text's s[i + j]. A view of
+// other bytes reads them unrecorded, as a string that is neither.
+class KovetettNezet : public std::string_view {
+public:
+    using std::string_view::basic_string_view;
+    using iterator = KovetettBejaro;
+    using const_iterator = KovetettBejaro;
+    using reverse_iterator = std::reverse_iterator<KovetettBejaro>;
+    using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
+
+    KovetettNezet() = default;
+    // cppcheck-suppress noExplicitConstructor
+    KovetettNezet(std::string_view v) : std::string_view(v) {}
+    // cppcheck-suppress noExplicitConstructor
+    KovetettNezet(const std::string& t) : std::string_view(t) {}
+    // cppcheck-suppress noExplicitConstructor
+    KovetettNezet(const KovetettSzoveg& x) : std::string_view(x.Bajtok(), x.size()), x_(&x) {}
+
+    const char& operator[](Hely k) const
+    {
+        if (x_ == nullptr) {
+            return std::string_view::operator[](static_cast<std::size_t>(k.index));
+        }
+        // Past the view is undefined, even where the string goes on; read
+        // as the string's front() would, so its end is no character.
+        const std::int64_t hely = Eleje() + k.index;
+        if (k.index < 0 || static_cast<std::uint64_t>(k.index) >= size()) {
+            return kovetes::Olvasas(*x_, Hely(hely, k.sor), false, true);
+        }
+        return (*x_)[Hely(hely, k.sor)];
+    }
+    [[nodiscard]] const char& at(Hely k) const
+    {
+        if (x_ == nullptr || k.index < 0 || static_cast<std::uint64_t>(k.index) >= size()) {
+            // The library's own exception, past the view.
+            return std::string_view::at(static_cast<std::size_t>(k.index));
+        }
+        return x_->at(Hely(Eleje() + k.index, k.sor));
+    }
+    [[nodiscard]] const char& front(unsigned sor = __builtin_LINE()) const
+    {
+        return (*this)[Hely(0, sor)];
+    }
+    [[nodiscard]] const char& back(unsigned sor = __builtin_LINE()) const
+    {
+        return (*this)[Hely(static_cast<std::int64_t>(size()) - 1, sor)];
+    }
+    [[nodiscard]] const_iterator begin(unsigned sor = __builtin_LINE()) const
+    {
+        return x_ != nullptr ? const_iterator(x_, Eleje(), sor) : const_iterator(data(), 0);
+    }
+    [[nodiscard]] const_iterator end(unsigned sor = __builtin_LINE()) const
+    {
+        const auto n = static_cast<std::ptrdiff_t>(size());
+        return x_ != nullptr ? const_iterator(x_, Eleje() + n, sor) : const_iterator(data(), n);
+    }
+    [[nodiscard]] const_iterator cbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return begin(sor);
+    }
+    [[nodiscard]] const_iterator cend(unsigned sor = __builtin_LINE()) const { return end(sor); }
+    [[nodiscard]] const_reverse_iterator rbegin(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(end(sor));
+    }
+    [[nodiscard]] const_reverse_iterator rend(unsigned sor = __builtin_LINE()) const
+    {
+        return const_reverse_iterator(begin(sor));
+    }
+    // A part of it is still a view of the same string; its line names a
+    // comparison of it by the library.
+    [[nodiscard]] KovetettNezet substr(std::size_t pos = 0, std::size_t n = npos,
+                                       unsigned sor = __builtin_LINE()) const
+    {
+        KovetettNezet v(std::string_view::substr(pos, n));
+        v.x_ = x_;
+        v.forrassor = sor;
+        return v;
+    }
+    [[nodiscard]] int compare(KovetettNezet v, unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, x_, nullptr, sor);
+        return std::string_view::compare(v);
+    }
+
+    unsigned forrassor = 0; // where a substr made it
+
+private:
+    // Where the view starts in its string.
+    [[nodiscard]] std::ptrdiff_t Eleje() const { return data() - x_->Bajtok(); }
+
+    const KovetettSzoveg* x_ = nullptr;
+};
+
+// Two views compared whole, by the library: named with the line of the
+// substr that made one of them, then made.
+inline bool operator==(const KovetettNezet& a, const KovetettNezet& b)
+{
+    kovetes::KonyvtarHivas(kovetes::Konyvtar::Egyenlo, nullptr, nullptr,
+                           a.forrassor != 0 ? a.forrassor : b.forrassor);
+    return static_cast<std::string_view>(a) == static_cast<std::string_view>(b);
+}
+inline bool operator!=(const KovetettNezet& a, const KovetettNezet& b)
+{
+    return !(a == b);
+}
 
 // Comparisons of whole strings, by the library: named, then made.
 // One macro for the six operators: muvelet is the operator itself, which

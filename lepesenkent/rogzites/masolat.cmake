@@ -46,19 +46,25 @@ endif()
 
 # Every string the code names becomes the recording string: std::string,
 # string under using namespace std or using std::string, or as segedfvk.h
-# makes it known. "using std::string;" goes: the name it brought in is
-# replaced everywhere. The header <string> keeps its name.
+# makes it known; every string_view alike the recording view.
+# "using std::string;" goes: the name it brought in is replaced everywhere.
+# The headers <string> and <string_view> keep their names.
 function(kovetett_tipus be ki)
     set(t "${be}")
     string(REGEX REPLACE "#([ \t]*)include([ \t]*)<string>" "#\\1include\\2<@SZOVEG_FEJ@>" t "${t}")
+    string(REGEX REPLACE "#([ \t]*)include([ \t]*)<string_view>" "#\\1include\\2<@NEZET_FEJ@>" t "${t}")
     string(REGEX REPLACE "(::[ \t]*)?std[ \t]*::[ \t]*string([^A-Za-z0-9_])" "KovetettSzoveg\\2" t "${t}")
+    string(REGEX REPLACE "(::[ \t]*)?std[ \t]*::[ \t]*string_view([^A-Za-z0-9_])" "KovetettNezet\\2" t "${t}")
     string(REGEX REPLACE "using[ \t]+KovetettSzoveg[ \t]*;" "" t "${t}")
+    string(REGEX REPLACE "using[ \t]+KovetettNezet[ \t]*;" "" t "${t}")
     set(elotte "")
     while(NOT elotte STREQUAL t)
         set(elotte "${t}")
         string(REGEX REPLACE "(^|[^A-Za-z0-9_.:>])string([^A-Za-z0-9_]|$)" "\\1KovetettSzoveg\\2" t "${t}")
+        string(REGEX REPLACE "(^|[^A-Za-z0-9_.:>])string_view([^A-Za-z0-9_]|$)" "\\1KovetettNezet\\2" t "${t}")
     endwhile()
     string(REPLACE "<@SZOVEG_FEJ@>" "<string>" t "${t}")
+    string(REPLACE "<@NEZET_FEJ@>" "<string_view>" t "${t}")
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 

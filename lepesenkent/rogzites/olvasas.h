@@ -42,7 +42,7 @@ enum class Konyvtar : unsigned char {
     Compare, // compare
     Substr,  // substr
     Find,    // find, rfind
-    Bejaro,  // begin, end, data, c_str, front, back: reads not seen
+    Bejaro,  // data, c_str: reads not seen
 };
 
 // The recorder's state that every read needs, kept together. A read is
@@ -90,7 +90,9 @@ struct Kolcson {
 extern Kolcson kolcson;
 void Visszaad(KovetettSzoveg& x);
 
-const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at);
+// A read of x at k: through at() (at), or through front() or back() (elem),
+// where the closing null is no character of the string.
+const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem = false);
 void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* a, const std::string* b, unsigned sor);
 
 // A call of Egyezik begins at position i, called from line sor; it ends

@@ -49,7 +49,10 @@ void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkov
 {
     Tankonyv& t = nyom.tankonyv;
     // Reads unseen: nothing to hold against the textbook.
-    const bool lathato = nyom.forditas.szint != Szint::Nem;
+    const bool lathato = nyom.forditas.szint != Szint::Nem && nyom.kiirt_sor == 0;
+    if (!lathato) {
+        t.elteres = Elteres::Nincs;
+    }
     if (vegig && lathato && t.elteres == Elteres::Nincs) {
         if (!gyors.tankonyv_kesz) {
             t.elteres = Elteres::Kevesebb;

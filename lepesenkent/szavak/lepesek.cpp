@@ -172,7 +172,7 @@ const char* Muvelet(kovetes::Konyvtar mi)
     case kovetes::Konyvtar::Find:
         return "find";
     case kovetes::Konyvtar::Bejaro:
-        return "begin, end, data vagy c_str";
+        return "data vagy c_str";
     }
     return "";
 }
@@ -549,6 +549,11 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
     if (!nyom.lathatatlan.empty()) {
         ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
               "): ezeket az olvasásokat nem látom.\n";
+    }
+    if (nyom.kiirt_sor != 0) {
+        ki += "A kód kiírja, amit olvas (" + Sor(nyom.kiirt_sor) +
+              "), és nem látom, hogy a kiírt karaktereket össze is hasonlítja-e: ezeket nem "
+              "számoltam összehasonlításnak, és a tankönyvi kereséssel sem vetem össze.\n";
     }
     if (nyom.kivul > 0) {
         ki += "Megjegyzés: " + std::to_string(nyom.kivul) +
