@@ -544,23 +544,55 @@ INSTANTIATE_TEST_SUITE_P(
                    "Az i = 4 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
                    "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion)."}),
             "", 0, Resz::Vege, "-t"},
-        // The library compares: named with its line, never a bare 0.
+        // The library compares: each call counted as the pairs of bytes it
+        // compares (== of equal lengths: up to the first that differs), and
+        // named once; substr only copies. That is the textbook's search,
+        // and nothing is said against it.
         SlipCase{
             "LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
-            Lines({std::string(
-                       "i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
-                       "== vagy != (9. sor), ezek nem latszanak"),
-                   "benne van", Counts(5, 0, 10), "",
-                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
-                   std::string(
-                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
-                       "talal, ez a kod 0 utan elterest talal."),
-                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                   std::string(
-                       "A konyvtar 10-szer hasonlitott a kod helyett (substr (9. sor), == vagy != "
-                       "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
-                       "tortennek, nem latszanak, es nincsenek a szamban.")}),
-            "", 0, Resz::Vege, "-t"},
+            Header("almafa", "fa", 4) +
+                Lines({std::string("i = 0: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 1: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 2: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 3: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), egyezik; a substr (9. sor) csak masol"),
+                       "benne van",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                                   "konyvtarban), legfeljebb (n - m + 1) * m = 10")}) +
+                Lines({"",
+                       std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (== "
+                                   "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
+                                   "hivasok kaptak, egyenkent nem latszanak."),
+                       "A substr (9. sor) csak masol, nem hasonlit ossze."}),
+            "", 0, Resz::Egesz, "-t"},
+        // strncmp on c_str(): counted as the library's comparisons, strncmp's
+        // stopping at the first byte that differs; the bytes it reads through
+        // c_str() are those it compares. On a word that is not there the
+        // last position compares all of it, and differs on its last byte.
+        SlipCase{
+            "StrncmpCompares", "lepesenkent_strncmp", "almafb\nfa\n",
+            Header("almafb", "fa", 4) +
+                Lines({"i = 0: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 1: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 2: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 3: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 4: a konyvtar 2 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "Nincs benne",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                                   "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                       "",
+                       std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (strncmp "
+                                   "(10. sor)): ezeket abbol szamoltam, amit a hivasok kaptak, "
+                                   "egyenkent nem latszanak."),
+                       std::string("Amit a kod a begin, end, data vagy c_str (10. sor) utjan "
+                                   "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
+                                   "ezek fent szamolva vannak.")}),
+            "", 0, Resz::Egesz, "-t"},
         // tolower: the code calls equal what the bytes do not; said.
         SlipCase{"ComparesOtherwiseThanBytes", "lepesenkent_tolower", "xALMA\nalma\n",
                  Header("xALMA", "alma", 1) +

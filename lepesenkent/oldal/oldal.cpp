@@ -144,6 +144,13 @@ string PozicioJson(const Pozicio& poz)
     if (!poz.egyezik_hivas) {
         ki += ",\"hivas_nelkul\":true";
     }
+    // Its i is not the code's: worked out from where it laid the word.
+    if (poz.szamolt) {
+        ki += ",\"szamolt\":true";
+    }
+    if (poz.nem_latszik) {
+        ki += ",\"nem_latszik\":true";
+    }
     if (poz.megallitva) {
         ki += ",\"megallitva\":true";
     }
@@ -152,7 +159,7 @@ string PozicioJson(const Pozicio& poz)
         for (std::size_t k = 0; k < poz.konyvtar.size(); ++k) {
             ki += (k > 0 ? "," : "") + Idezet(KonyvtarHivas(poz.konyvtar[k]));
         }
-        ki += "]";
+        ki += "],\"konyvtari\":" + Szam(poz.konyvtari);
     }
     return ki + "}";
 }

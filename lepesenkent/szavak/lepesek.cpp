@@ -4,6 +4,7 @@
 #include "uzenetek.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -171,6 +172,10 @@ const char* Muvelet(kovetes::Konyvtar mi)
         return "substr";
     case kovetes::Konyvtar::Find:
         return "find";
+    case kovetes::Konyvtar::Strncmp:
+        return "strncmp";
+    case kovetes::Konyvtar::Memcmp:
+        return "memcmp";
     case kovetes::Konyvtar::Bejaro:
         return "begin, end, data vagy c_str";
     }
@@ -187,15 +192,53 @@ string Konyvtari(const std::vector<kovetes::KonyvtarHivasa>& lista)
     return ki;
 }
 
+bool Masolo(const kovetes::KonyvtarHivasa& h)
+{
+    return h.mi == kovetes::Konyvtar::Substr;
+}
+
+// The library calls that compare (masolo: that only copy), each once.
+std::vector<kovetes::KonyvtarHivasa> Hivasok(const std::vector<kovetes::KonyvtarHivasa>& lista,
+                                             bool masolo)
+{
+    std::vector<kovetes::KonyvtarHivasa> ki;
+    std::copy_if(lista.begin(), lista.end(), std::back_inserter(ki),
+                 [masolo](const kovetes::KonyvtarHivasa& h) { return Masolo(h) == masolo; });
+    return ki;
+}
+
+// How many comparisons a position made, and whose: the code's, seen one by
+// one, and the library's, counted from what each call was given.
+string Osszehasonlitasai(const Pozicio& poz)
+{
+    if (poz.nem_latszik) {
+        return "az összehasonlítások nem látszanak";
+    }
+    const auto hasonlito = Hivasok(poz.konyvtar, false);
+    string ki;
+    if (poz.osszehasonlitas > 0 || hasonlito.empty()) {
+        ki = std::to_string(poz.osszehasonlitas) + " összehasonlítás";
+    }
+    if (!hasonlito.empty()) {
+        string hol;
+        for (const kovetes::KonyvtarHivasa& h : hasonlito) {
+            hol += (hol.empty() ? "" : "; ") + string(Muvelet(h.mi)) + ", " + Sor(h.sor);
+        }
+        ki += (ki.empty() ? "" : ", és ") + string("a könyvtár ") + std::to_string(poz.konyvtari) +
+              " összehasonlítást végez (" + hol + ")";
+    }
+    return ki;
+}
+
 // The position's first line: how many comparisons, how it ended, and what
 // in it the textbook never does.
 string Fejlec(const Pozicio& poz, const string& s, const string& p)
 {
     string ki = "i = " + std::to_string(poz.i) + (poz.egyezik_hivas ? "" : " (hívás nélkül)") +
-                ": " + std::to_string(poz.osszehasonlitas) + " összehasonlítás, " +
-                Vege(poz, s, p) + Masfele(poz, s, p);
-    if (!poz.konyvtar.empty()) {
-        ki += "; a könyvtár hasonlít: " + Konyvtari(poz.konyvtar) + ", ezek nem látszanak";
+                ": " + Osszehasonlitasai(poz) + ", " + Vege(poz, s, p) + Masfele(poz, s, p);
+    const auto masolo = Hivasok(poz.konyvtar, true);
+    if (!masolo.empty()) {
+        ki += "; a " + Konyvtari(masolo) + " csak másol";
     }
     const auto kivul = [&](const Lepes& l) {
         return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
@@ -491,7 +534,15 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
         ki << "Kipróbált kezdőpozíciók és összehasonlítások: nem látszanak";
     } else {
         ki << "Kipróbált kezdőpozíciók: " << nyom.osszes_pozicio
-           << ", összehasonlítások: " << nyom.osszes_osszehasonlitas;
+           << ", összehasonlítások: ";
+        if (nyom.rejtett && nyom.osszes_osszehasonlitas == 0) {
+            ki << "nem látszanak";
+        } else {
+            ki << nyom.osszes_osszehasonlitas;
+        }
+        if (nyom.konyvtari > 0) {
+            ki << " (ebből " << nyom.konyvtari << " a könyvtárban)";
+        }
     }
     ki << ", legfeljebb (n - m + 1) * m = "
        << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
@@ -524,25 +575,45 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
               "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
               "is válaszolhat, vagy le is állhat.\n";
     }
-    if (nyom.konyvtari > 0) {
-        std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
-        for (const Pozicio& poz : nyom.poziciok) {
-            for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
-                const bool volt = std::any_of(hol.begin(), hol.end(), [&](const auto& x) {
-                    return x.mi == h.mi && x.sor == h.sor;
-                });
-                if (!volt) {
-                    hol.push_back(h);
-                }
+    std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
+    for (const Pozicio& poz : nyom.poziciok) {
+        for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
+            const bool volt = std::any_of(hol.begin(), hol.end(), [&](const auto& x) {
+                return x.mi == h.mi && x.sor == h.sor;
+            });
+            if (!volt) {
+                hol.push_back(h);
             }
         }
-        ki += "A könyvtár " + std::to_string(nyom.konyvtari) + "-" + Szorrag(nyom.konyvtari) +
-              " hasonlított a kód helyett (" + Konyvtari(hol) +
-              "): ezek karakterenkénti összehasonlításai a könyvtárban történnek, nem látszanak, "
-              "és nincsenek a számban.\n";
     }
-    if (!nyom.lathatatlan.empty()) {
-        ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
+    const auto hasonlito = Hivasok(hol, false);
+    if (!hasonlito.empty()) {
+        ki += "A könyvtár " + std::to_string(nyom.konyvtari) +
+              " összehasonlítást végzett a kód helyett (" + Konyvtari(hasonlito) +
+              "): ezeket abból számoltam, amit a hívások kaptak, egyenként nem látszanak.\n";
+    }
+    const auto masolo = Hivasok(hol, true);
+    if (!masolo.empty()) {
+        ki += "A " + Konyvtari(masolo) + " csak másol, nem hasonlít össze.\n";
+    }
+    // A pointer handed to strncmp or memcmp on its own line: what is read
+    // through it, the library compared, and it is counted above.
+    std::vector<kovetes::KonyvtarHivasa> atadva;
+    std::vector<kovetes::KonyvtarHivasa> rejtve;
+    for (const kovetes::KonyvtarHivasa& h : nyom.lathatatlan) {
+        const bool c = std::any_of(hasonlito.begin(), hasonlito.end(), [&h](const auto& x) {
+            return x.sor == h.sor &&
+                   (x.mi == kovetes::Konyvtar::Strncmp || x.mi == kovetes::Konyvtar::Memcmp);
+        });
+        (c ? atadva : rejtve).push_back(h);
+    }
+    if (!atadva.empty()) {
+        ki += "Amit a kód a " + Konyvtari(atadva) +
+              " útján olvas, azt ugyanabban a sorban a könyvtár hasonlítja össze: ezek "
+              "fent számolva vannak.\n";
+    }
+    if (!rejtve.empty()) {
+        ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(rejtve) +
               "): ezeket az olvasásokat nem látom.\n";
     }
     if (nyom.kivul > 0) {
@@ -590,10 +661,18 @@ string TankonyviElteres(const Nyomkovetes& nyom)
         if (!kod.egyezik_hivas) {
             ki += "Az i = " + std::to_string(t.i) +
                   " kezdőpozíción a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
-        } else if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
+        } else if (kod.nem_latszik) {
+            // Only what was seen: the answer.
+            if (kod.eredmeny != t.egyezik) {
+                ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
+                      Igen(t.egyezik) + ", ez a kód (összehasonlításai nem látszanak) " +
+                      Igen(kod.eredmeny) + ".\n";
+            }
+        } else if (kod.osszehasonlitas + kod.konyvtari != t.c || kod.eredmeny != t.egyezik) {
             ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
                   std::to_string(t.c) + " összehasonlítás után " + Igen(t.egyezik) + ", ez a kód " +
-                  std::to_string(kod.osszehasonlitas) + " után " + Igen(kod.eredmeny) + ".\n";
+                  std::to_string(kod.osszehasonlitas + kod.konyvtari) + " után " +
+                  Igen(kod.eredmeny) + ".\n";
         }
         break;
     }
