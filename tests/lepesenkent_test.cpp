@@ -593,6 +593,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
                                    "ezek fent szamolva vannak.")}),
             "", 0, Resz::Egesz, "-t"},
+        // j from Feladat by reference, never set back: each call is seen,
+        // the one at i = 1 comparing nothing and answering true.
+        SlipCase{"JByReference", "lepesenkent_j_parameter", "aaab\naab\n",
+                 kHeader +
+                     Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                            "i = 1: 0 osszehasonlitas, egyezik", "benne van", Counts(2, 3, 6), "",
+                            "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion "
+                            "mashogy jar el.",
+                            std::string("Az i = 1 kezdopozicion a tankonyvi kereses 3 "
+                                        "osszehasonlitas utan egyezest talal, ez a kod 0 "
+                                        "utan egyezest talal."),
+                            kTextbookFindsAt1}),
+                 "", 0, Resz::Egesz, "-t"},
         // tolower: the code calls equal what the bytes do not; said.
         SlipCase{"ComparesOtherwiseThanBytes", "lepesenkent_tolower", "xALMA\nalma\n",
                  Header("xALMA", "alma", 1) +
