@@ -622,6 +622,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "kezdopoziciokat az osszehasonlitasokbol szamolom."),
                    "", "Szoveg (s): \"almafa\", n = 6"}),
             "", 0, Resz::Eleje, "-t"},
+        // The same on an empty word: nothing is compared, so no position is
+        // seen, and none is said to be left out.
+        SlipCase{"CallsNotSeenEmptyWord", "lepesenkent_parameter_sorrend", "abc\n\n",
+                 Lines({std::string("Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, "
+                                    "32. sor): a kezdopoziciokat az osszehasonlitasokbol "
+                                    "szamolom."),
+                        "", "Szoveg (s): \"abc\", n = 3", "Szo (p):    \"\", m = 0",
+                        "Kezdopoziciok: i = 0 .. n - m = 3", "Jelek: = egyezo, x eltero bajt", "",
+                        "benne van",
+                        std::string("Kiprobalt kezdopoziciok: nem latszanak, osszehasonlitasok: "
+                                    "0, legfeljebb (n - m + 1) * m = 0")}),
+                 "", 0, Resz::Egesz, "-t"},
         // An iterator: the reads cannot be seen; the answer is the code's.
         SlipCase{
             "ReadsNotSeen", "lepesenkent_bejaro", "almafa\nfa\n",

@@ -533,7 +533,11 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     if (nyom.forditas.szint == kovetes::Szint::Nem) {
         ki << "Kipróbált kezdőpozíciók és összehasonlítások: nem látszanak";
     } else {
-        ki << "Kipróbált kezdőpozíciók: " << nyom.osszes_pozicio
+        // Positions worked out from comparisons, where there were none.
+        const bool nem_latszanak =
+            nyom.forditas.szint == kovetes::Szint::Olvasasok && nyom.osszes_pozicio == 0;
+        ki << "Kipróbált kezdőpozíciók: "
+           << (nem_latszanak ? string("nem látszanak") : std::to_string(nyom.osszes_pozicio))
            << ", összehasonlítások: ";
         if (nyom.rejtett && nyom.osszes_osszehasonlitas == 0) {
             ki << "nem látszanak";
