@@ -593,6 +593,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
                                    "ezek fent szamolva vannak.")}),
             "", 0, Resz::Egesz, "-t"},
+        // Both strings read through c_str(): each call is seen, and its
+        // answer, but not one comparison; nothing is held against it, and
+        // no count of comparisons is made up.
+        SlipCase{"ReadsThroughPointers", "lepesenkent_c_str", "almafa\nfa\n",
+                 Header("almafa", "fa", 4) +
+                     Lines({"i = 0: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 1: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 2: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 3: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 4: az osszehasonlitasok nem latszanak, egyezik", "benne van",
+                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: nem "
+                                        "latszanak, legfeljebb (n - m + 1) * m = 10"),
+                            "",
+                            std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas (begin, end, "
+                                        "data vagy c_str (9. sor), begin, end, data vagy c_str "
+                                        "(10. sor)): ezeket az olvasasokat nem latom.")}),
+                 "", 0, Resz::Egesz, "-t"},
         // j from Feladat by reference, never set back: each call is seen,
         // the one at i = 1 comparing nothing and answering true.
         SlipCase{"JByReference", "lepesenkent_j_parameter", "aaab\naab\n",
