@@ -593,6 +593,82 @@ INSTANTIATE_TEST_SUITE_P(
                                    "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
                                    "ezek fent szamolva vannak.")}),
             "", 0, Resz::Egesz, "-t"},
+        // s.substr(i) == p, the rest of the text against the word: strings
+        // of other lengths, so == compares none; the textbook's note is
+        // built on that count.
+        SlipCase{"LibraryEqualityOfOtherLengths", "lepesenkent_substr_vegig", "almafa\nfa\n",
+                 Header("almafa", "fa", 4) +
+                     Lines({std::string("i = 0: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 1: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 2: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 3: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), egyezik; a substr (9. sor) csak masol"),
+                            "benne van",
+                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 2 (ebbol 2 "
+                                        "a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                            "", kFirstPositionDiffers,
+                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                                        "osszehasonlitas utan elterest talal, ez a kod 0 utan "
+                                        "elterest talal."),
+                            "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                            std::string("A konyvtar 2 osszehasonlitast vegzett a kod helyett (== "
+                                        "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
+                                        "hivasok kaptak, egyenkent nem latszanak."),
+                            "A substr (9. sor) csak masol, nem hasonlit ossze."}),
+                 "", 0, Resz::Egesz, "-t"},
+        // s.find(p, i) == i: find tries every place from i on, each up to
+        // its first differing byte, until the word is there.
+        SlipCase{
+            "LibraryFindFromI", "lepesenkent_find", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines(
+                    {std::string(
+                         "i = 0: a konyvtar 6 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 1: a konyvtar 5 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 2: a konyvtar 4 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 3: a konyvtar 3 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 4: a konyvtar 2 osszehasonlitast vegez (find, 9. sor), egyezik"),
+                     "benne van",
+                     std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 20 (ebbol "
+                                 "20 a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                     "", kFirstPositionDiffers,
+                     std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                                 "osszehasonlitas utan elterest talal, ez a kod 6 utan "
+                                 "elterest talal."),
+                     "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                     std::string("A konyvtar 20 osszehasonlitast vegzett a kod helyett "
+                                 "(find (9. sor)): ezeket abbol szamoltam, amit a hivasok "
+                                 "kaptak, egyenkent nem latszanak.")}),
+            "", 0, Resz::Egesz, "-t"},
+        // strncmp given the text's length: it goes on to the word's closing
+        // null, and stops there, one comparison past the textbook's.
+        SlipCase{
+            "StrncmpToTheClosingNull", "lepesenkent_strncmp_hossz", "almafa\nfa\n",
+            Lines({std::string(
+                       "i = 4: a konyvtar 3 osszehasonlitast vegez (strncmp, 10. sor), egyezik"),
+                   "benne van",
+                   std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 7 (ebbol 7 a "
+                               "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                   "", "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion mashogy jar el.",
+                   std::string("Az i = 4 kezdopozicion a tankonyvi kereses 2 osszehasonlitas utan "
+                               "egyezest talal, ez a kod 3 utan egyezest talal."),
+                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                   std::string("A konyvtar 7 osszehasonlitast vegzett a kod helyett (strncmp (10. "
+                               "sor)): ezeket abbol szamoltam, amit a hivasok kaptak, egyenkent "
+                               "nem latszanak."),
+                   std::string("Amit a kod a begin, end, data vagy c_str (10. sor) utjan olvas, "
+                               "azt ugyanabban a sorban a konyvtar hasonlitja ossze: ezek fent "
+                               "szamolva vannak.")}),
+            "", 0, Resz::Vege, "-t"},
         // Both strings read through c_str(): each call is seen, and its
         // answer, but not one comparison; nothing is held against it, and
         // no count of comparisons is made up.

@@ -91,10 +91,11 @@ struct Rogzito {
     char fuggo_ertek = 0;
     bool nyitva = false;
     bool hivasban = false;
-    bool tankonyvi = true;     // every comparison so far is the textbook's, in its order
-    bool utolso_gyors = false; // the last position was a call taken fast
-    bool elozo_kivuli = false; // the position before was comparisons outside a call
-    bool elteres = false;      // the code has done otherwise than the textbook scan
+    bool tankonyvi = true;          // every comparison so far is the textbook's, in its order
+    bool utolso_gyors = false;      // the last position was a call taken fast
+    bool elozo_kivuli = false;      // the position before was comparisons outside a call
+    bool elteres = false;           // the code has done otherwise than the textbook scan
+    bool konyvtar_hasonlit = false; // the library was called to compare in it (even none)
 };
 
 Rogzito r;
@@ -184,6 +185,7 @@ void Nyit(bool hivas, std::int64_t i, unsigned sor)
     r.utolso_lepes = Lepes();
     r.konyvtar.clear();
     r.konyvtari = 0;
+    r.konyvtar_hasonlit = false;
     r.j = 0;
     r.olvasasok = 0;
     r.tankonyvi = true;
@@ -213,7 +215,7 @@ Pozicio Rekord(bool eredmeny)
     }
     poz.konyvtar = r.konyvtar;
     poz.konyvtari = r.konyvtari;
-    poz.nem_latszik = r.nyom.rejtett && r.j == 0 && r.konyvtari == 0;
+    poz.nem_latszik = r.nyom.rejtett && r.j == 0 && !r.konyvtar_hasonlit;
     poz.szamolt = !r.hivasban;
     return poz;
 }
@@ -254,7 +256,7 @@ bool Tankonyvi(bool eredmeny)
         ++c;
     }
     const bool egyezik = c == r.m;
-    const bool lathato = r.j > 0 || r.konyvtari > 0;
+    const bool lathato = r.j > 0 || r.konyvtar_hasonlit;
     return eredmeny == egyezik && (!lathato || r.j + r.konyvtari == std::min(c + 1, r.m));
 }
 
@@ -488,6 +490,7 @@ void Konyvtari(Konyvtar mi, std::int64_t c, unsigned sor)
     gyors.osszes += c;
     if (r.nyitva) {
         r.konyvtari += c;
+        r.konyvtar_hasonlit = r.konyvtar_hasonlit || mi != Konyvtar::Substr;
     }
     auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
     const bool volt = std::any_of(lista.begin(), lista.end(), [&](const KonyvtarHivasa& x) {
