@@ -561,24 +561,15 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     konzol << EkezetNelkul(ki.str());
 }
 
-string Figyelmeztetesek(const Nyomkovetes& nyom)
+namespace {
+
+// What the library did for the code, after the trace: its calls that
+// compare, each once, with what they compared; those that only copy; and
+// the ways past the recorder's sight, where the library compared what was
+// read through them or where nothing shows what was.
+string KonyvtarSzavai(const Nyomkovetes& nyom)
 {
-    using kovetes::Honnan;
     string ki;
-    if (nyom.nem_definialt) {
-        const kovetes::Kivul& k = nyom.elso_kivul;
-        const char* const nev = k.honnan == Honnan::Szoveg ? "s"
-                                : k.honnan == Honnan::Szo  ? "p"
-                                                           : "t";
-        const char* const mi = k.honnan == Honnan::Szoveg ? "a szövegen"
-                               : k.honnan == Honnan::Szo  ? "a szón"
-                                                          : "a szövegen";
-        ki += string("Nem definiált viselkedés: a kód ") + nev + "[" + std::to_string(k.index) +
-              "]-" + Targyrag(k.index) + " olvasta (" + Sor(k.sor) + "), " + mi +
-              " kívül (hossza " + std::to_string(k.hossz) +
-              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
-              "is válaszolhat, vagy le is állhat.\n";
-    }
     std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
     for (const Pozicio& poz : nyom.poziciok) {
         for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
@@ -620,6 +611,54 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
         ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(rejtve) +
               "): ezeket az olvasásokat nem látom.\n";
     }
+    return ki;
+}
+
+// At the position where the code first does otherwise: how many it
+// compared there and what it found, against the textbook's, where they
+// differ; only the answer where its comparisons were not seen.
+string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
+{
+    const string hol = "Az i = " + std::to_string(t.i) + " kezdőpozíción ";
+    if (!kod.egyezik_hivas) {
+        return hol + "a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
+    }
+    if (kod.nem_latszik) {
+        return kod.eredmeny == t.egyezik ? string()
+                                         : hol + "a tankönyvi keresés " + Igen(t.egyezik) +
+                                               ", ez a kód (összehasonlításai nem látszanak) " +
+                                               Igen(kod.eredmeny) + ".\n";
+    }
+    const int64_t c = kod.osszehasonlitas + kod.konyvtari;
+    if (c == t.c && kod.eredmeny == t.egyezik) {
+        return "";
+    }
+    return hol + "a tankönyvi keresés " + std::to_string(t.c) + " összehasonlítás után " +
+           Igen(t.egyezik) + ", ez a kód " + std::to_string(c) + " után " + Igen(kod.eredmeny) +
+           ".\n";
+}
+
+} // namespace
+
+string Figyelmeztetesek(const Nyomkovetes& nyom)
+{
+    using kovetes::Honnan;
+    string ki;
+    if (nyom.nem_definialt) {
+        const kovetes::Kivul& k = nyom.elso_kivul;
+        const char* const nev = k.honnan == Honnan::Szoveg ? "s"
+                                : k.honnan == Honnan::Szo  ? "p"
+                                                           : "t";
+        const char* const mi = k.honnan == Honnan::Szoveg ? "a szövegen"
+                               : k.honnan == Honnan::Szo  ? "a szón"
+                                                          : "a szövegen";
+        ki += string("Nem definiált viselkedés: a kód ") + nev + "[" + std::to_string(k.index) +
+              "]-" + Targyrag(k.index) + " olvasta (" + Sor(k.sor) + "), " + mi +
+              " kívül (hossza " + std::to_string(k.hossz) +
+              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
+              "is válaszolhat, vagy le is állhat.\n";
+    }
+    ki += KonyvtarSzavai(nyom);
     if (nyom.kivul > 0) {
         ki += "Megjegyzés: " + std::to_string(nyom.kivul) +
               " olvasás más szövegből, vagy párja nélkül; ezek nem látszanak.\n";
@@ -662,22 +701,7 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] és p[" + std::to_string(j) +
                   "], ennél a kódnál " + kodban + ".\n";
         }
-        if (!kod.egyezik_hivas) {
-            ki += "Az i = " + std::to_string(t.i) +
-                  " kezdőpozíción a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
-        } else if (kod.nem_latszik) {
-            // Only what was seen: the answer.
-            if (kod.eredmeny != t.egyezik) {
-                ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
-                      Igen(t.egyezik) + ", ez a kód (összehasonlításai nem látszanak) " +
-                      Igen(kod.eredmeny) + ".\n";
-            }
-        } else if (kod.osszehasonlitas + kod.konyvtari != t.c || kod.eredmeny != t.egyezik) {
-            ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
-                  std::to_string(t.c) + " összehasonlítás után " + Igen(t.egyezik) + ", ez a kód " +
-                  std::to_string(kod.osszehasonlitas + kod.konyvtari) + " után " +
-                  Igen(kod.eredmeny) + ".\n";
-        }
+        ki += ProbaElterese(kod, t);
         break;
     }
     case Elteres::Tobb:
