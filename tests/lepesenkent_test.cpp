@@ -692,8 +692,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader +
                      Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
                             "i = 1: 0 osszehasonlitas, egyezik", "benne van", Counts(2, 3, 6), "",
-                            "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion "
-                            "mashogy jar el.",
+                            std::string("Ez nem a tankonyvi kereses: a 2. kiprobalt "
+                                        "kezdopozicion mashogy jar el."),
                             std::string("Az i = 1 kezdopozicion a tankonyvi kereses 3 "
                                         "osszehasonlitas utan egyezest talal, ez a kod 0 "
                                         "utan egyezest talal."),
