@@ -686,6 +686,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         "data vagy c_str (9. sor), begin, end, data vagy c_str "
                                         "(10. sor)): ezeket az olvasasokat nem latom.")}),
                  "", 0, Resz::Egesz, "-t"},
+        // The same past the positions kept one by one: the positions left
+        // out give no count of comparisons either.
+        SlipCase{"ReadsThroughPointersLate", "lepesenkent_c_str", std::string(40, 'x') + "fa\nfa\n",
+                 Lines({std::string("... i = 30 .. 39: meg 10 kezdopozicio, az osszehasonlitasok "
+                                    "nem latszanak"),
+                        "i = 40: az osszehasonlitasok nem latszanak, egyezik", "benne van",
+                        std::string("Kiprobalt kezdopoziciok: 41, osszehasonlitasok: nem "
+                                    "latszanak, legfeljebb (n - m + 1) * m = 82"),
+                        "",
+                        std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas (begin, end, "
+                                    "data vagy c_str (9. sor), begin, end, data vagy c_str "
+                                    "(10. sor)): ezeket az olvasasokat nem latom.")}),
+                 "", 0, Resz::Vege, "-t"},
         // j from Feladat by reference, never set back: each call is seen,
         // the one at i = 1 comparing nothing and answering true.
         SlipCase{"JByReference", "lepesenkent_j_parameter", "aaab\naab\n",

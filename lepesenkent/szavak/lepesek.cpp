@@ -459,9 +459,14 @@ void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomk
     }
     if (nyom.poziciok.size() > reszletes) {
         if (nyom.kihagyott_poziciok > 0) {
+            // Reads past sight and none compared in sight: no count to give.
+            const bool nem_latszik = nyom.rejtett && nyom.kihagyott_osszehasonlitasok == 0;
             ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": még "
-               << nyom.kihagyott_poziciok << " kezdőpozíció, " << nyom.kihagyott_osszehasonlitasok
-               << " összehasonlítás\n";
+               << nyom.kihagyott_poziciok << " kezdőpozíció, "
+               << (nem_latszik
+                       ? string("az összehasonlítások nem látszanak")
+                       : std::to_string(nyom.kihagyott_osszehasonlitasok) + " összehasonlítás")
+               << "\n";
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
