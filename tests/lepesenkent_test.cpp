@@ -572,23 +572,174 @@ INSTANTIATE_TEST_SUITE_P(
                    "Az i = 4 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
                    "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion)."}),
             "", 0, Resz::Vege, "-t"},
-        // The library compares: named with its line, never a bare 0.
+        // The library compares: each call counted as the pairs of bytes it
+        // compares (== of equal lengths: up to the first that differs), and
+        // named once; substr only copies. That is the textbook's search,
+        // and nothing is said against it.
         SlipCase{
             "LibraryCompares", "lepesenkent_substr", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines({std::string("i = 0: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 1: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 2: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 3: a konyvtar 1 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, 9. "
+                                   "sor), egyezik; a substr (9. sor) csak masol"),
+                       "benne van",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                                   "konyvtarban), legfeljebb (n - m + 1) * m = 10")}) +
+                Lines({"",
+                       std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (== "
+                                   "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
+                                   "hivasok kaptak, egyenkent nem latszanak."),
+                       "A substr (9. sor) csak masol, nem hasonlit ossze."}),
+            "", 0, Resz::Egesz, "-t"},
+        // strncmp on c_str(): counted as the library's comparisons, strncmp's
+        // stopping at the first byte that differs; the bytes it reads through
+        // c_str() are those it compares. On a word that is not there the
+        // last position compares all of it, and differs on its last byte.
+        SlipCase{
+            "StrncmpCompares", "lepesenkent_strncmp", "almafb\nfa\n",
+            Header("almafb", "fa", 4) +
+                Lines({"i = 0: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 1: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 2: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 3: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "i = 4: a konyvtar 2 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                       "Nincs benne",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                                   "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                       "",
+                       std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (strncmp "
+                                   "(10. sor)): ezeket abbol szamoltam, amit a hivasok kaptak, "
+                                   "egyenkent nem latszanak."),
+                       std::string("Amit a kod a data vagy c_str (10. sor) utjan "
+                                   "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
+                                   "ezek fent szamolva vannak.")}),
+            "", 0, Resz::Egesz, "-t"},
+        // s.substr(i) == p, the rest of the text against the word: strings
+        // of other lengths, so == compares none; the textbook's note is
+        // built on that count.
+        SlipCase{"LibraryEqualityOfOtherLengths", "lepesenkent_substr_vegig", "almafa\nfa\n",
+                 Header("almafa", "fa", 4) +
+                     Lines({std::string("i = 0: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 1: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 2: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 3: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                            std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, "
+                                        "9. sor), egyezik; a substr (9. sor) csak masol"),
+                            "benne van",
+                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 2 (ebbol 2 "
+                                        "a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                            "", kFirstPositionDiffers,
+                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                                        "osszehasonlitas utan elterest talal, ez a kod 0 utan "
+                                        "elterest talal."),
+                            "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                            std::string("A konyvtar 2 osszehasonlitast vegzett a kod helyett (== "
+                                        "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
+                                        "hivasok kaptak, egyenkent nem latszanak."),
+                            "A substr (9. sor) csak masol, nem hasonlit ossze."}),
+                 "", 0, Resz::Egesz, "-t"},
+        // s.find(p, i) == i: find tries every place from i on, each up to
+        // its first differing byte, until the word is there.
+        SlipCase{
+            "LibraryFindFromI", "lepesenkent_find", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines(
+                    {std::string(
+                         "i = 0: a konyvtar 6 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 1: a konyvtar 5 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 2: a konyvtar 4 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 3: a konyvtar 3 osszehasonlitast vegez (find, 9. sor), nem egyezik"),
+                     std::string(
+                         "i = 4: a konyvtar 2 osszehasonlitast vegez (find, 9. sor), egyezik"),
+                     "benne van",
+                     std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 20 (ebbol "
+                                 "20 a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                     "", kFirstPositionDiffers,
+                     std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                                 "osszehasonlitas utan elterest talal, ez a kod 6 utan "
+                                 "elterest talal."),
+                     "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                     std::string("A konyvtar 20 osszehasonlitast vegzett a kod helyett "
+                                 "(find (9. sor)): ezeket abbol szamoltam, amit a hivasok "
+                                 "kaptak, egyenkent nem latszanak.")}),
+            "", 0, Resz::Egesz, "-t"},
+        // strncmp given the text's length: it goes on to the word's closing
+        // null, and stops there, one comparison past the textbook's.
+        SlipCase{
+            "StrncmpToTheClosingNull", "lepesenkent_strncmp_hossz", "almafa\nfa\n",
             Lines({std::string(
-                       "i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: substr (9. sor), "
-                       "== vagy != (9. sor), ezek nem latszanak"),
-                   "benne van", Counts(5, 0, 10), "",
-                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
-                   std::string(
-                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
-                       "talal, ez a kod 0 utan elterest talal."),
+                       "i = 4: a konyvtar 3 osszehasonlitast vegez (strncmp, 10. sor), egyezik"),
+                   "benne van",
+                   std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 7 (ebbol 7 a "
+                               "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                   "", "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion mashogy jar el.",
+                   std::string("Az i = 4 kezdopozicion a tankonyvi kereses 2 osszehasonlitas utan "
+                               "egyezest talal, ez a kod 3 utan egyezest talal."),
                    "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                   std::string(
-                       "A konyvtar 10-szer hasonlitott a kod helyett (substr (9. sor), == vagy != "
-                       "(9. sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
-                       "tortennek, nem latszanak, es nincsenek a szamban.")}),
+                   std::string("A konyvtar 7 osszehasonlitast vegzett a kod helyett (strncmp (10. "
+                               "sor)): ezeket abbol szamoltam, amit a hivasok kaptak, egyenkent "
+                               "nem latszanak."),
+                   std::string("Amit a kod a data vagy c_str (10. sor) utjan olvas, "
+                               "azt ugyanabban a sorban a konyvtar hasonlitja ossze: ezek fent "
+                               "szamolva vannak.")}),
             "", 0, Resz::Vege, "-t"},
+        // Both strings read through c_str(): each call is seen, and its
+        // answer, but not one comparison; nothing is held against it, and
+        // no count of comparisons is made up.
+        SlipCase{"ReadsThroughPointers", "lepesenkent_c_str", "almafa\nfa\n",
+                 Header("almafa", "fa", 4) +
+                     Lines({"i = 0: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 1: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 2: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 3: az osszehasonlitasok nem latszanak, nem egyezik",
+                            "i = 4: az osszehasonlitasok nem latszanak, egyezik", "benne van",
+                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: nem "
+                                        "latszanak, legfeljebb (n - m + 1) * m = 10"),
+                            "",
+                            std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas ("
+                                        "data vagy c_str (9. sor), data vagy c_str "
+                                        "(10. sor)): ezeket az olvasasokat nem latom.")}),
+                 "", 0, Resz::Egesz, "-t"},
+        // The same past the positions kept one by one: the positions left
+        // out give no count of comparisons either.
+        SlipCase{"ReadsThroughPointersLate", "lepesenkent_c_str", std::string(40, 'x') + "fa\nfa\n",
+                 Lines({std::string("... i = 30 .. 39: meg 10 kezdopozicio, az osszehasonlitasok "
+                                    "nem latszanak"),
+                        "i = 40: az osszehasonlitasok nem latszanak, egyezik", "benne van",
+                        std::string("Kiprobalt kezdopoziciok: 41, osszehasonlitasok: nem "
+                                    "latszanak, legfeljebb (n - m + 1) * m = 82"),
+                        "",
+                        std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas ("
+                                    "data vagy c_str (9. sor), data vagy c_str "
+                                    "(10. sor)): ezeket az olvasasokat nem latom.")}),
+                 "", 0, Resz::Vege, "-t"},
+        // j from Feladat by reference, never set back: each call is seen,
+        // the one at i = 1 comparing nothing and answering true.
+        SlipCase{"JByReference", "lepesenkent_j_parameter", "aaab\naab\n",
+                 kHeader +
+                     Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                            "i = 1: 0 osszehasonlitas, egyezik", "benne van", Counts(2, 3, 6), "",
+                            std::string("Ez nem a tankonyvi kereses: a 2. kiprobalt "
+                                        "kezdopozicion mashogy jar el."),
+                            std::string("Az i = 1 kezdopozicion a tankonyvi kereses 3 "
+                                        "osszehasonlitas utan egyezest talal, ez a kod 0 "
+                                        "utan egyezest talal."),
+                            kTextbookFindsAt1}),
+                 "", 0, Resz::Egesz, "-t"},
         // tolower: the code calls equal what the bytes do not; said.
         SlipCase{"ComparesOtherwiseThanBytes", "lepesenkent_tolower", "xALMA\nalma\n",
                  Header("xALMA", "alma", 1) +
@@ -605,6 +756,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "kezdopoziciokat az osszehasonlitasokbol szamolom."),
                    "", "Szoveg (s): \"almafa\", n = 6"}),
             "", 0, Resz::Eleje, "-t"},
+        // The same on an empty word: nothing is compared, so no position is
+        // seen, and none is said to be left out.
+        SlipCase{"CallsNotSeenEmptyWord", "lepesenkent_parameter_sorrend", "abc\n\n",
+                 Lines({std::string("Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, "
+                                    "32. sor): a kezdopoziciokat az osszehasonlitasokbol "
+                                    "szamolom."),
+                        "", "Szoveg (s): \"abc\", n = 3", "Szo (p):    \"\", m = 0",
+                        "Kezdopoziciok: i = 0 .. n - m = 3", "Jelek: = egyezo, x eltero bajt", "",
+                        "benne van",
+                        std::string("Kiprobalt kezdopoziciok: nem latszanak, osszehasonlitasok: "
+                                    "0, legfeljebb (n - m + 1) * m = 0")}),
+                 "", 0, Resz::Egesz, "-t"},
         // The text walked with an iterator, the word with a range-for, or
         // both left to std::equal: the recording string's iterators read by
         // index, so each is the textbook scan, read by read.
@@ -657,17 +820,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "", 0, Resz::Vege, "-t"},
         SlipCase{
             "StringViewPartComparedByTheLibrary", "lepesenkent_nezet_substr", "almafa\nfa\n",
-            Lines({std::string("i = 4: 0 osszehasonlitas, egyezik; a konyvtar hasonlit: == vagy "
-                               "!= (13. sor), ezek nem latszanak"),
-                   "benne van", Counts(5, 0, 10), "",
-                   "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.",
-                   std::string(
-                       "Az i = 0 kezdopozicion a tankonyvi kereses 1 osszehasonlitas utan elterest "
-                       "talal, ez a kod 0 utan elterest talal."),
-                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                   std::string("A konyvtar 5-szor hasonlitott a kod helyett (== vagy != (13. "
-                               "sor)): ezek karakterenkenti osszehasonlitasai a konyvtarban "
-                               "tortennek, nem latszanak, es nincsenek a szamban.")}),
+            Lines({"i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, 13. sor), egyezik",
+                   "benne van",
+                   std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                               "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                   "",
+                   std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (== vagy != "
+                               "(13. sor)): ezeket abbol szamoltam, amit a hivasok kaptak, "
+                               "egyenkent nem latszanak.")}),
             "", 0, Resz::Vege, "-t"},
         // A pointer of the learner's own into the text: the reads cannot be
         // seen; the answer is the code's.

@@ -43,15 +43,15 @@ Nyomkovetes Kevesebb()
     return nyom;
 }
 
-// A read past the text's end at index 5, and 5 comparisons in the library:
-// five takes a suffix with an accent, "5-öt", "5-ször".
+// A read past the text's end at index 5: five takes a suffix with an
+// accent, "5-öt". And 5 comparisons in the library, named with its call.
 Nyomkovetes OtodikKivul()
 {
     Nyomkovetes nyom;
     nyom.nem_definialt = true;
     nyom.elso_kivul = {kovetes::Honnan::Szoveg, 5, 4, 13};
     nyom.konyvtari = 5;
-    nyom.konyvtar_kivul.push_back({kovetes::Konyvtar::Substr, 9});
+    nyom.konyvtar_kivul.push_back({kovetes::Konyvtar::Compare, 9});
     return nyom;
 }
 
@@ -126,15 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Nem definialt viselkedes: a kod s[5]-ot olvasta (13. sor), a szovegen kivul "
                  "(hossza 4). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban "
                  "van, igy mast is valaszolhat, vagy le is allhat.\n"
-                 "A konyvtar 5-szor hasonlitott a kod helyett (substr (9. sor)): ezek "
-                 "karakterenkenti osszehasonlitasai a konyvtarban tortennek, nem latszanak, es "
-                 "nincsenek a szamban.\n",
+                 "A konyvtar 5 osszehasonlitast vegzett a kod helyett (compare (9. sor)): "
+                 "ezeket abbol szamoltam, amit a hivasok kaptak, egyenkent nem latszanak.\n",
                  "Nem definiált viselkedés: a kód s[5]-öt olvasta (13. sor), a szövegen kívül "
                  "(hossza 4). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában "
                  "van, így mást is válaszolhat, vagy le is állhat.\n"
-                 "A könyvtár 5-ször hasonlított a kód helyett (substr (9. sor)): ezek "
-                 "karakterenkénti összehasonlításai a könyvtárban történnek, nem látszanak, és "
-                 "nincsenek a számban.\n"},
+                 "A könyvtár 5 összehasonlítást végzett a kód helyett (compare (9. sor)): "
+                 "ezeket abból számoltam, amit a hívások kaptak, egyenként nem látszanak.\n"},
         TextCase{"Stopped", [](Iras iras) { return Irva(iras, Leallas(Megallitva())); },
                  "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, "
                  "pedig csak n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?",

@@ -144,15 +144,29 @@ string PozicioJson(const Pozicio& poz)
     if (!poz.egyezik_hivas) {
         ki += ",\"hivas_nelkul\":true";
     }
+    // Its i is not the code's: worked out from where it laid the word.
+    if (poz.szamolt) {
+        ki += ",\"szamolt\":true";
+    }
+    if (poz.nem_latszik) {
+        ki += ",\"nem_latszik\":true";
+    }
     if (poz.megallitva) {
         ki += ",\"megallitva\":true";
     }
-    if (!poz.konyvtar.empty()) {
-        ki += ",\"konyvtar\":[";
-        for (std::size_t k = 0; k < poz.konyvtar.size(); ++k) {
-            ki += (k > 0 ? "," : "") + Idezet(KonyvtarHivas(poz.konyvtar[k]));
-        }
-        ki += "]";
+    // The library's calls: those that compare, with what they compared,
+    // and those that only copy (substr).
+    string hasonlit;
+    string masol;
+    for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
+        string& lista = h.mi == kovetes::Konyvtar::Substr ? masol : hasonlit;
+        lista += (lista.empty() ? "" : ",") + Idezet(KonyvtarHivas(h));
+    }
+    if (!hasonlit.empty()) {
+        ki += ",\"konyvtar\":[" + hasonlit + "],\"konyvtari\":" + Szam(poz.konyvtari);
+    }
+    if (!masol.empty()) {
+        ki += ",\"masolat\":[" + masol + "]";
     }
     return ki + "}";
 }

@@ -1,9 +1,9 @@
 // Put before the companion's copy of src/main.cpp when its Egyezik can be
 // followed call by call. The copy's definition (and declarations) of
-// Egyezik are named EredetiEgyezik there; each call Egyezik(i, s, p) makes
-// one of these instead, which tells the recorder where a call begins, at
-// which position and on which line, and what it gave, whatever the types
-// of the learner's parameters and result.
+// Egyezik are named EredetiEgyezik there; each call Egyezik(i, s, p) (and
+// any with up to two more arguments after them) makes one of these instead, which tells the
+// recorder where a call begins, at which position and on which line, and what it gave, whatever the
+// types of the learner's parameters and result.
 #ifndef SZOKERESO_EGYEZIK_HIVAS_H
 #define SZOKERESO_EGYEZIK_HIVAS_H
 
@@ -56,24 +56,62 @@ inline void HivasVege(bool eredmeny)
 
 } // namespace kovetes
 
+namespace kovetes {
+
+// The line of a call of Egyezik. Explicit, so that no argument of the
+// learner's (an int& j after i, s and p) is ever taken for it.
+struct HivasSora {
+    explicit constexpr HivasSora(unsigned s) : sor(s) {}
+    unsigned sor;
+};
+
+} // namespace kovetes
+
+// A call Egyezik(i, s, p), or with more arguments after them (a j of
+// Feladat's passed by reference), up to five.
 template <class Eredmeny> class Egyezik {
 public:
-    template <class I, class S, class P> Egyezik(I i, S&& s, P&& p, unsigned sor = __builtin_LINE())
+    template <class I, class S, class P>
+    Egyezik(I i, S&& s, P&& p, kovetes::HivasSora sor = kovetes::HivasSora(__builtin_LINE()))
     {
-        kovetes::HivasKezd(static_cast<std::int64_t>(i), sor);
-        eredmeny_ = EredetiEgyezik(i, std::forward<S>(s), std::forward<P>(p));
-        kovetes::HivasVege(static_cast<bool>(eredmeny_));
+        Hiv(sor, i, std::forward<S>(s), std::forward<P>(p));
+    }
+    template <class I, class S, class P, class Q>
+    Egyezik(I i, S&& s, P&& p, Q&& q, kovetes::HivasSora sor = kovetes::HivasSora(__builtin_LINE()))
+    {
+        Hiv(sor, i, std::forward<S>(s), std::forward<P>(p), std::forward<Q>(q));
+    }
+    template <class I, class S, class P, class Q, class R>
+    Egyezik(I i, S&& s, P&& p, Q&& q, R&& r,
+            kovetes::HivasSora sor = kovetes::HivasSora(__builtin_LINE()))
+    {
+        Hiv(sor, i, std::forward<S>(s), std::forward<P>(p), std::forward<Q>(q), std::forward<R>(r));
     }
     // What the learner's Egyezik gave, as its own type.
     // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
     operator Eredmeny() const { return eredmeny_; }
 
 private:
+    template <class I, class... Tobbi> void Hiv(kovetes::HivasSora sor, I i, Tobbi&&... tobbi)
+    {
+        kovetes::HivasKezd(static_cast<std::int64_t>(i), sor.sor);
+        eredmeny_ = EredetiEgyezik(i, std::forward<Tobbi>(tobbi)...);
+        kovetes::HivasVege(static_cast<bool>(eredmeny_));
+    }
+
     Eredmeny eredmeny_{};
 };
 
 template <class I, class S, class P>
 Egyezik(I, S&&, P&&)
     -> Egyezik<decltype(EredetiEgyezik(std::declval<I>(), std::declval<S>(), std::declval<P>()))>;
+template <class I, class S, class P, class Q>
+Egyezik(I, S&&, P&&, Q&&)
+    -> Egyezik<decltype(EredetiEgyezik(std::declval<I>(), std::declval<S>(), std::declval<P>(),
+                                       std::declval<Q>()))>;
+template <class I, class S, class P, class Q, class R>
+Egyezik(I, S&&, P&&, Q&&, R&&)
+    -> Egyezik<decltype(EredetiEgyezik(std::declval<I>(), std::declval<S>(), std::declval<P>(),
+                                       std::declval<Q>(), std::declval<R>()))>;
 
 #endif

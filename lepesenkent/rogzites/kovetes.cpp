@@ -72,6 +72,7 @@ struct Rogzito {
     std::int64_t elotte = 0;
     std::int64_t lepesszam = 0; // its comparisons and lone reads, kept or passed
     std::int64_t j = 0;         // its comparisons
+    std::int64_t konyvtari = 0; // the library's comparisons in it
     std::int64_t olvasasok = 0; // its reads
     std::int64_t elso_elteres = -1;
     // A read waiting for its pair: the other string's next read.
@@ -102,10 +103,11 @@ struct Rogzito {
     bool van_kiirt_var = false;
     bool nyitva = false;
     bool hivasban = false;
-    bool tankonyvi = true;     // every comparison so far is the textbook's, in its order
-    bool utolso_gyors = false; // the last position was a call taken fast
-    bool elozo_kivuli = false; // the position before was comparisons outside a call
-    bool elteres = false;      // the code has done otherwise than the textbook scan
+    bool tankonyvi = true;          // every comparison so far is the textbook's, in its order
+    bool utolso_gyors = false;      // the last position was a call taken fast
+    bool elozo_kivuli = false;      // the position before was comparisons outside a call
+    bool elteres = false;           // the code has done otherwise than the textbook scan
+    bool konyvtar_hasonlit = false; // the library was called to compare in it (even none)
 };
 
 Rogzito r;
@@ -230,6 +232,8 @@ void Nyit(bool hivas, std::int64_t i, unsigned sor)
     r.lepesszam = 0;
     r.utolso_lepes = Lepes();
     r.konyvtar.clear();
+    r.konyvtari = 0;
+    r.konyvtar_hasonlit = false;
     r.j = 0;
     r.olvasasok = 0;
     r.tankonyvi = true;
@@ -258,6 +262,9 @@ Pozicio Rekord(bool eredmeny)
         poz.lepesek.push_back(r.utolso_lepes);
     }
     poz.konyvtar = r.konyvtar;
+    poz.konyvtari = r.konyvtari;
+    poz.nem_latszik = r.nyom.rejtett && r.j == 0 && !r.konyvtar_hasonlit;
+    poz.szamolt = !r.hivasban;
     return poz;
 }
 
@@ -280,13 +287,25 @@ void Megtart(Pozicio&& poz)
 }
 
 // Did the position just closed do what the textbook scan does at its
-// next position, with the answer eredmeny?
+// next position, with the answer eredmeny? Where the library compared, by
+// how many it compared, as the textbook's are counted; where the code read
+// out of sight and nothing was compared in sight, by the answer alone.
 bool Tankonyvi(bool eredmeny)
 {
     const std::int64_t k = gyors.tk;
-    return !gyors.tankonyv_kesz && r.tankonyvi && r.i == k && k <= r.n - r.m &&
-           r.konyvtar.empty() &&
-           (r.elso_elteres < 0 ? r.j == r.m && eredmeny : r.elso_elteres == r.j - 1 && !eredmeny);
+    if (gyors.tankonyv_kesz || !r.tankonyvi || r.i != k || k > r.n - r.m) {
+        return false;
+    }
+    if (r.konyvtar.empty() && !r.nyom.rejtett) {
+        return r.elso_elteres < 0 ? r.j == r.m && eredmeny : r.elso_elteres == r.j - 1 && !eredmeny;
+    }
+    std::int64_t c = 0;
+    while (c < r.m && r.sd[k + c] == r.pd[c]) {
+        ++c;
+    }
+    const bool egyezik = c == r.m;
+    const bool lathato = r.j > 0 || r.konyvtar_hasonlit;
+    return eredmeny == egyezik && (!lathato || r.j + r.konyvtari == std::min(c + 1, r.m));
 }
 
 void TankonyvUtan(bool eredmeny)
@@ -559,6 +578,41 @@ void Kiiras()
     }
 }
 
+// A library call on line sor that compared c pairs of bytes for the code
+// (none: substr): named once a kind and line, where a position is open
+// with it, and its comparisons counted there and in all.
+void Konyvtari(Konyvtar mi, std::int64_t c, unsigned sor)
+{
+    Anyagiasit();
+    gyors.szabad = false;
+    r.nyom.konyvtari += c;
+    gyors.osszes += c;
+    if (r.nyitva) {
+        r.konyvtari += c;
+        r.konyvtar_hasonlit = r.konyvtar_hasonlit || mi != Konyvtar::Substr;
+    }
+    auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
+    const bool volt = std::any_of(lista.begin(), lista.end(), [&](const KonyvtarHivasa& x) {
+        return x.mi == mi && x.sor == sor;
+    });
+    const std::size_t legfeljebb = 4;
+    if (!volt && lista.size() < legfeljebb) {
+        lista.push_back({mi, sor});
+    }
+}
+
+// Pairs of bytes compared from the start of a and b, n at most: up to and
+// including the first that differs; and whether none did.
+std::pair<std::int64_t, bool> Parok(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        if (a[k] != b[k]) {
+            return {static_cast<std::int64_t>(k) + 1, false};
+        }
+    }
+    return {static_cast<std::int64_t>(n), true};
+}
+
 } // namespace
 
 void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* /*b*/, unsigned sor)
@@ -566,24 +620,79 @@ void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* 
     if (!gyors.fut) {
         return;
     }
-    const std::size_t legfeljebb = 4;
-    const KonyvtarHivasa h{mi, sor};
     if (mi == Konyvtar::Bejaro) {
+        const std::size_t legfeljebb = 4;
+        r.nyom.rejtett = true;
         auto& lista = r.nyom.lathatatlan;
         const bool volt = std::any_of(lista.begin(), lista.end(),
                                       [sor](const KonyvtarHivasa& x) { return x.sor == sor; });
         if (!volt && lista.size() < legfeljebb) {
-            lista.push_back(h);
+            lista.push_back({mi, sor});
         }
         return;
     }
-    ++r.nyom.konyvtari;
-    Anyagiasit();
-    gyors.szabad = false;
-    auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
-    if (lista.size() < legfeljebb) {
-        lista.push_back(h);
+    // Anything else that does not say what it compares (substr) compares
+    // nothing.
+    Konyvtari(mi, 0, sor);
+}
+
+void Egyenloseg(std::string_view a, std::string_view b, unsigned sor)
+{
+    if (gyors.fut) {
+        // Strings of other lengths are told apart by their sizes alone.
+        Konyvtari(Konyvtar::Egyenlo,
+                  a.size() == b.size() ? Parok(a.data(), b.data(), a.size()).first : 0, sor);
     }
+}
+
+void Sorrend(Konyvtar mi, std::string_view a, std::string_view b, unsigned sor)
+{
+    if (gyors.fut) {
+        Konyvtari(mi, Parok(a.data(), b.data(), std::min(a.size(), b.size())).first, sor);
+    }
+}
+
+void Kereses(std::string_view hol, std::string_view mit, std::size_t tol, bool vissza, unsigned sor)
+{
+    if (!gyors.fut) {
+        return;
+    }
+    std::int64_t c = 0;
+    if (mit.size() <= hol.size()) {
+        const std::size_t utolso = hol.size() - mit.size();
+        // Each place from tol on (rfind: from tol back), until the word is there.
+        std::size_t k = vissza ? std::min(tol, utolso) : tol;
+        while (k <= utolso) {
+            const auto [db, egyezik] = Parok(hol.data() + k, mit.data(), mit.size());
+            c += db;
+            if (egyezik || (vissza && k == 0)) {
+                break;
+            }
+            if (vissza) {
+                --k;
+            } else {
+                ++k;
+            }
+        }
+    }
+    Konyvtari(Konyvtar::Find, c, sor);
+}
+
+void CHasonlitas(const void* a, const void* b, std::size_t n, bool nullaig, unsigned sor)
+{
+    if (!gyors.fut) {
+        return;
+    }
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    std::int64_t c = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        ++c;
+        if (x[k] != y[k] || (nullaig && x[k] == 0)) {
+            break;
+        }
+    }
+    Konyvtari(nullaig ? Konyvtar::Strncmp : Konyvtar::Memcmp, c, sor);
 }
 
 unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b)
@@ -641,11 +750,14 @@ void UtolsoPozicio(Nyomkovetes& nyom)
         h.sor_p = gyors.sor_p;
         utolso = GyorsLepesei(h);
     }
-    const std::int64_t reszletes = std::accumulate(
-        nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
-        [](std::int64_t osszeg, const Pozicio& poz) { return osszeg + poz.osszehasonlitas; });
+    const std::int64_t reszletes =
+        std::accumulate(nyom.poziciok.begin(), nyom.poziciok.end(), std::int64_t{0},
+                        [](std::int64_t osszeg, const Pozicio& poz) {
+                            return osszeg + poz.osszehasonlitas + poz.konyvtari;
+                        });
     nyom.kihagyott_poziciok = r.egysegek - RESZLETES - 1;
-    nyom.kihagyott_osszehasonlitasok = gyors.osszes - reszletes - utolso.osszehasonlitas;
+    nyom.kihagyott_osszehasonlitasok =
+        gyors.osszes - reszletes - utolso.osszehasonlitas - utolso.konyvtari;
     nyom.poziciok.push_back(std::move(utolso));
 }
 
@@ -861,6 +973,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
         for (Pozicio& poz : nyom.poziciok) {
             poz.egyezik_hivas = true;
         }
+        nyom.tankonyv.kod.egyezik_hivas = true;
     }
     Tankonyvhoz(s, p, vegig, nyom);
     gyors = Gyors();

@@ -55,7 +55,10 @@ struct Pozicio {
     bool megallitva = false;              // stopped here as a loop without end
     std::vector<Lepes> lepesek;           // the first LEPESEK comparisons, then the last
     std::int64_t kihagyva = 0;            // comparisons between them that are not kept
-    std::vector<KonyvtarHivasa> konyvtar; // the library's comparisons here (the first few)
+    std::vector<KonyvtarHivasa> konyvtar; // the library's calls here (the first few, each once)
+    std::int64_t konyvtari = 0;           // the comparisons the library made here
+    bool nem_latszik = false; // the code read past sight and compared nothing that was seen
+    bool szamolt = false;     // worked out from the comparisons: no call of Egyezik seen
 };
 
 // How the code that was built differs from the textbook scan, first.
@@ -144,6 +147,7 @@ struct Nyomkovetes {
     std::vector<KonyvtarHivasa> konyvtar_kivul; // the library's comparisons outside positions
     std::vector<KonyvtarHivasa> lathatatlan;    // where the code read past the recorder's sight
     std::int64_t konyvtari = 0;                 // the library's comparisons, all told
+    bool rejtett = false;                       // the code read past sight (lathatatlan)
     Forditas forditas;                          // what the build could follow
     Tankonyv tankonyv;
     // The at() outside its string that threw kivetel, if one did.

@@ -176,49 +176,49 @@ public:
     }
     [[nodiscard]] int compare(const std::string& t, unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, t, sor);
         return std::string::compare(t);
     }
     [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
                               unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        Resze(pos, n, t, 0, npos, sor);
         return std::string::compare(pos, n, t);
     }
     [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
                               std::size_t pos2, std::size_t n2,
                               unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, &t, sor);
+        Resze(pos, n, t, pos2, n2, sor);
         return std::string::compare(pos, n, t, pos2, n2);
     }
     [[nodiscard]] int compare(const char* t, unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, this, nullptr, sor);
+        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, t, sor);
         return std::string::compare(t);
     }
     [[nodiscard]] std::size_t find(const std::string& t, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
+        kovetes::Kereses(*this, t, pos, false, sor);
         return std::string::find(t, pos);
     }
     [[nodiscard]] std::size_t find(const char* t, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
+        kovetes::Kereses(*this, t, pos, false, sor);
         return std::string::find(t, pos);
     }
     [[nodiscard]] std::size_t find(char c, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, nullptr, sor);
+        kovetes::Kereses(*this, std::string_view(&c, 1), pos, false, sor);
         return std::string::find(c, pos);
     }
     [[nodiscard]] std::size_t rfind(const std::string& t, std::size_t pos = npos,
                                     unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Find, this, &t, sor);
+        kovetes::Kereses(*this, t, pos, true, sor);
         return std::string::rfind(t, pos);
     }
 
@@ -263,6 +263,18 @@ public:
 
     kovetes::Honnan szerep = kovetes::Honnan::Egyik;
     unsigned forrassor = 0; // where a substr made it
+
+private:
+    // compare of a part with a part: counted where the library compares,
+    // not where it throws (a pos past the end).
+    void Resze(std::size_t pos, std::size_t n, std::string_view t, std::size_t pos2, std::size_t n2,
+               unsigned sor) const
+    {
+        const std::string_view a(*this);
+        if (pos <= a.size() && pos2 <= t.size()) {
+            kovetes::Sorrend(kovetes::Konyvtar::Compare, a.substr(pos, n), t.substr(pos2, n2), sor);
+        }
+    }
 };
 
 inline KovetettBejaro::reference KovetettBejaro::operator*() const
@@ -358,7 +370,7 @@ public:
     }
     [[nodiscard]] int compare(KovetettNezet v, unsigned sor = __builtin_LINE()) const
     {
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::Compare, x_, nullptr, sor);
+        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, v, sor);
         return std::string_view::compare(v);
     }
 
@@ -371,12 +383,11 @@ private:
     const KovetettSzoveg* x_ = nullptr;
 };
 
-// Two views compared whole, by the library: named with the line of the
+// Two views compared whole, by the library: counted, with the line of the
 // substr that made one of them, then made.
 inline bool operator==(const KovetettNezet& a, const KovetettNezet& b)
 {
-    kovetes::KonyvtarHivas(kovetes::Konyvtar::Egyenlo, nullptr, nullptr,
-                           a.forrassor != 0 ? a.forrassor : b.forrassor);
+    kovetes::Egyenloseg(a, b, a.forrassor != 0 ? a.forrassor : b.forrassor);
     return static_cast<std::string_view>(a) == static_cast<std::string_view>(b);
 }
 inline bool operator!=(const KovetettNezet& a, const KovetettNezet& b)
@@ -384,37 +395,44 @@ inline bool operator!=(const KovetettNezet& a, const KovetettNezet& b)
     return !(a == b);
 }
 
-// Comparisons of whole strings, by the library: named, then made.
+// Comparisons of whole strings, by the library: counted, then made. ==
+// and != count as equality (szamol is Egyenloseg), the others as order.
 // One macro for the six operators: muvelet is the operator itself, which
 // parentheses would not leave one.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define SZOKERESO_OSSZEVETES(muvelet, fajta)                                                       \
+#define SZOKERESO_OSSZEVETES(muvelet, szamol)                                                      \
     inline bool operator muvelet(const KovetettSzoveg& a, const KovetettSzoveg& b)                 \
     {                                                                                              \
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, &b, kovetes::Sora(a, &b));            \
+        szamol(a, b, kovetes::Sora(a, &b));                                                        \
         return static_cast<const std::string&>(a) muvelet static_cast<const std::string&>(b);      \
     }                                                                                              \
     inline bool operator muvelet(const KovetettSzoveg& a, const std::string& b)                    \
     {                                                                                              \
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, &b, kovetes::Sora(a, nullptr));       \
+        szamol(a, b, kovetes::Sora(a, nullptr));                                                   \
         return static_cast<const std::string&>(a) muvelet b;                                       \
     }                                                                                              \
     inline bool operator muvelet(const std::string& a, const KovetettSzoveg& b)                    \
     {                                                                                              \
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &b, &a, kovetes::Sora(b, nullptr));       \
+        szamol(a, b, kovetes::Sora(b, nullptr));                                                   \
         return a muvelet static_cast<const std::string&>(b);                                       \
     }                                                                                              \
     inline bool operator muvelet(const KovetettSzoveg& a, const char* b)                           \
     {                                                                                              \
-        kovetes::KonyvtarHivas(kovetes::Konyvtar::fajta, &a, nullptr, kovetes::Sora(a, nullptr));  \
+        szamol(a, b, kovetes::Sora(a, nullptr));                                                   \
         return static_cast<const std::string&>(a) muvelet b;                                       \
     }
-SZOKERESO_OSSZEVETES(==, Egyenlo)
-SZOKERESO_OSSZEVETES(!=, Egyenlo)
-SZOKERESO_OSSZEVETES(<, Rendez)
-SZOKERESO_OSSZEVETES(>, Rendez)
-SZOKERESO_OSSZEVETES(<=, Rendez)
-SZOKERESO_OSSZEVETES(>=, Rendez)
+namespace kovetes {
+inline void Rendezes(std::string_view a, std::string_view b, unsigned sor)
+{
+    Sorrend(Konyvtar::Rendez, a, b, sor);
+}
+} // namespace kovetes
+SZOKERESO_OSSZEVETES(==, kovetes::Egyenloseg)
+SZOKERESO_OSSZEVETES(!=, kovetes::Egyenloseg)
+SZOKERESO_OSSZEVETES(<, kovetes::Rendezes)
+SZOKERESO_OSSZEVETES(>, kovetes::Rendezes)
+SZOKERESO_OSSZEVETES(<=, kovetes::Rendezes)
+SZOKERESO_OSSZEVETES(>=, kovetes::Rendezes)
 #undef SZOKERESO_OSSZEVETES
 // NOLINTEND(bugprone-macro-parentheses)
 

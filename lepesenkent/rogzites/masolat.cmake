@@ -68,6 +68,14 @@ function(kovetett_tipus be ki)
     set(${ki} "${t}" PARENT_SCOPE)
 endfunction()
 
+# strncmp and memcmp, with std:: or without, become the recorder's
+# (c_hasonlitas.h), which count what they compare.
+function(c_hasonlitas be ki)
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_.>])(::[ \t]*)?(std[ \t]*::[ \t]*)?(strncmp|memcmp)([ \t]*\\()"
+        "\\1kovetett_\\4\\5" t "${be}")
+    set(${ki} "${t}" PARENT_SCOPE)
+endfunction()
+
 # Egyezik or Feladat (nev) where it is declared (after a type's last word)
 # is named EredetiEgyezik or EredetiFeladat; where it is called (after
 # return, or an operator) it stays, and reaches the recorder's.
@@ -109,12 +117,13 @@ endfunction()
 
 set(fejlec "#line 1 \"${FORRAS}\"\n")
 kovetett_tipus("${kod}" tipusok)
+c_hasonlitas("${tipusok}" tipusok)
 eredeti(Feladat "${tipusok}" feladat)
 eredeti(Egyezik "${feladat}" hivasok)
 # Each way, the fullest first; where Egyezik cannot be followed, the calls
 # of Feladat may still be.
 set(valtozatok Teljes FeladatOlvasasok Olvasasok Nem Futtathatatlan)
-set(futtatas "#include \"rogzites/kovetes.h\"\n#include \"rogzites/futtatas.h\"\n")
+set(futtatas "#include \"rogzites/kovetes.h\"\n#include \"rogzites/futtatas.h\"\n#include \"rogzites/c_hasonlitas.h\"\n")
 set(feladat_hivas "#include \"rogzites/feladat_hivas.h\"\n")
 set(eleje_Teljes "${futtatas}${feladat_hivas}#include \"rogzites/egyezik_hivas.h\"\n${fejlec}${hivasok}")
 set(eleje_FeladatOlvasasok "${futtatas}${feladat_hivas}${fejlec}${feladat}")

@@ -5,8 +5,10 @@
 #ifndef SZOKERESO_OLVASAS_H
 #define SZOKERESO_OLVASAS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 // An index, and the source line that used it. The line is taken where the
@@ -40,8 +42,10 @@ enum class Konyvtar : unsigned char {
     Egyenlo, // ==, !=
     Rendez,  // <, <=, >, >=
     Compare, // compare
-    Substr,  // substr
+    Substr,  // substr: copies, compares nothing
     Find,    // find, rfind
+    Strncmp, // strncmp
+    Memcmp,  // memcmp
     Bejaro,  // data, c_str: reads not seen
 };
 
@@ -94,6 +98,19 @@ void Visszaad(KovetettSzoveg& x);
 // where the closing null is no character of the string.
 const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem = false);
 void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* a, const std::string* b, unsigned sor);
+
+// The library compares for the code, on line sor: each call is counted as
+// the comparisons of bytes it makes, worked out from its operands the way
+// the textbook counts them, up to and including the first pair that
+// differs. == and != compare nothing where the lengths differ; <, compare
+// as far as the shorter; find and rfind try each place from tol (tol at
+// most: rfind) until one matches.
+void Egyenloseg(std::string_view a, std::string_view b, unsigned sor);
+void Sorrend(Konyvtar mi, std::string_view a, std::string_view b, unsigned sor);
+void Kereses(std::string_view hol, std::string_view mit, std::size_t tol, bool vissza,
+             unsigned sor);
+// strncmp and memcmp over at most n bytes; strncmp stops after a closing null.
+void CHasonlitas(const void* a, const void* b, std::size_t n, bool nullaig, unsigned sor);
 
 // A call of Egyezik begins at position i, called from line sor; it ends
 // with eredmeny (egyezik_hivas.h calls them).

@@ -53,7 +53,12 @@ void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkov
     if (!lathato) {
         t.elteres = Elteres::Nincs;
     }
-    if (vegig && lathato && t.elteres == Elteres::Nincs) {
+    // Positions worked out from comparisons: where none was compared (an
+    // empty word), the positions tried are not seen either, and nothing is
+    // held against them.
+    const bool poziciok_latszanak =
+        nyom.forditas.szint == Szint::Teljes || (!p.empty() && nyom.osszes_pozicio > 0);
+    if (vegig && lathato && poziciok_latszanak && t.elteres == Elteres::Nincs) {
         if (!gyors.tankonyv_kesz) {
             t.elteres = Elteres::Kevesebb;
             t.k = gyors.tk;

@@ -4,6 +4,7 @@
 #include "uzenetek.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -171,6 +172,10 @@ const char* Muvelet(kovetes::Konyvtar mi)
         return "substr";
     case kovetes::Konyvtar::Find:
         return "find";
+    case kovetes::Konyvtar::Strncmp:
+        return "strncmp";
+    case kovetes::Konyvtar::Memcmp:
+        return "memcmp";
     case kovetes::Konyvtar::Bejaro:
         return "data vagy c_str";
     }
@@ -187,15 +192,53 @@ string Konyvtari(const std::vector<kovetes::KonyvtarHivasa>& lista)
     return ki;
 }
 
+bool Masolo(const kovetes::KonyvtarHivasa& h)
+{
+    return h.mi == kovetes::Konyvtar::Substr;
+}
+
+// The library calls that compare (masolo: that only copy), each once.
+std::vector<kovetes::KonyvtarHivasa> Hivasok(const std::vector<kovetes::KonyvtarHivasa>& lista,
+                                             bool masolo)
+{
+    std::vector<kovetes::KonyvtarHivasa> ki;
+    std::copy_if(lista.begin(), lista.end(), std::back_inserter(ki),
+                 [masolo](const kovetes::KonyvtarHivasa& h) { return Masolo(h) == masolo; });
+    return ki;
+}
+
+// How many comparisons a position made, and whose: the code's, seen one by
+// one, and the library's, counted from what each call was given.
+string Osszehasonlitasai(const Pozicio& poz)
+{
+    if (poz.nem_latszik) {
+        return "az összehasonlítások nem látszanak";
+    }
+    const auto hasonlito = Hivasok(poz.konyvtar, false);
+    string ki;
+    if (poz.osszehasonlitas > 0 || hasonlito.empty()) {
+        ki = std::to_string(poz.osszehasonlitas) + " összehasonlítás";
+    }
+    if (!hasonlito.empty()) {
+        string hol;
+        for (const kovetes::KonyvtarHivasa& h : hasonlito) {
+            hol += (hol.empty() ? "" : "; ") + string(Muvelet(h.mi)) + ", " + Sor(h.sor);
+        }
+        ki += (ki.empty() ? "" : ", és ") + string("a könyvtár ") + std::to_string(poz.konyvtari) +
+              " összehasonlítást végez (" + hol + ")";
+    }
+    return ki;
+}
+
 // The position's first line: how many comparisons, how it ended, and what
 // in it the textbook never does.
 string Fejlec(const Pozicio& poz, const string& s, const string& p)
 {
     string ki = "i = " + std::to_string(poz.i) + (poz.egyezik_hivas ? "" : " (hívás nélkül)") +
-                ": " + std::to_string(poz.osszehasonlitas) + " összehasonlítás, " +
-                Vege(poz, s, p) + Masfele(poz, s, p);
-    if (!poz.konyvtar.empty()) {
-        ki += "; a könyvtár hasonlít: " + Konyvtari(poz.konyvtar) + ", ezek nem látszanak";
+                ": " + Osszehasonlitasai(poz) + ", " + Vege(poz, s, p) + Masfele(poz, s, p);
+    const auto masolo = Hivasok(poz.konyvtar, true);
+    if (!masolo.empty()) {
+        ki += "; a " + Konyvtari(masolo) + " csak másol";
     }
     const auto kivul = [&](const Lepes& l) {
         return (l.s != NINCS && !Benne(l.s, s)) || (l.p != NINCS && !Benne(l.p, p));
@@ -421,9 +464,14 @@ void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomk
     }
     if (nyom.poziciok.size() > reszletes) {
         if (nyom.kihagyott_poziciok > 0) {
+            // Reads past sight and none compared in sight: no count to give.
+            const bool nem_latszik = nyom.rejtett && nyom.kihagyott_osszehasonlitasok == 0;
             ki << "... i = " << nyom.elso_kihagyott << " .. " << nyom.utolso_elotti << ": még "
-               << nyom.kihagyott_poziciok << " kezdőpozíció, " << nyom.kihagyott_osszehasonlitasok
-               << " összehasonlítás\n";
+               << nyom.kihagyott_poziciok << " kezdőpozíció, "
+               << (nem_latszik
+                       ? string("az összehasonlítások nem látszanak")
+                       : std::to_string(nyom.kihagyott_osszehasonlitasok) + " összehasonlítás")
+               << "\n";
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
@@ -495,8 +543,20 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     if (nyom.forditas.szint == kovetes::Szint::Nem) {
         ki << "Kipróbált kezdőpozíciók és összehasonlítások: nem látszanak";
     } else {
-        ki << "Kipróbált kezdőpozíciók: " << nyom.osszes_pozicio
-           << ", összehasonlítások: " << nyom.osszes_osszehasonlitas;
+        // Positions worked out from comparisons, where there were none.
+        const bool nem_latszanak =
+            nyom.forditas.szint == kovetes::Szint::Olvasasok && nyom.osszes_pozicio == 0;
+        ki << "Kipróbált kezdőpozíciók: "
+           << (nem_latszanak ? string("nem látszanak") : std::to_string(nyom.osszes_pozicio))
+           << ", összehasonlítások: ";
+        if (nyom.rejtett && nyom.osszes_osszehasonlitas == 0) {
+            ki << "nem látszanak";
+        } else {
+            ki << nyom.osszes_osszehasonlitas;
+        }
+        if (nyom.konyvtari > 0) {
+            ki << " (ebből " << nyom.konyvtari << " a könyvtárban)";
+        }
     }
     ki << ", legfeljebb (n - m + 1) * m = "
        << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
@@ -510,6 +570,85 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     }
     konzol << EkezetNelkul(ki.str());
 }
+
+namespace {
+
+// What the library did for the code, after the trace: its calls that
+// compare, each once, with what they compared; those that only copy; and
+// the ways past the recorder's sight, where the library compared what was
+// read through them or where nothing shows what was.
+string KonyvtarSzavai(const Nyomkovetes& nyom)
+{
+    string ki;
+    std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
+    for (const Pozicio& poz : nyom.poziciok) {
+        for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
+            const bool volt = std::any_of(hol.begin(), hol.end(), [&](const auto& x) {
+                return x.mi == h.mi && x.sor == h.sor;
+            });
+            if (!volt) {
+                hol.push_back(h);
+            }
+        }
+    }
+    const auto hasonlito = Hivasok(hol, false);
+    if (!hasonlito.empty()) {
+        ki += "A könyvtár " + std::to_string(nyom.konyvtari) +
+              " összehasonlítást végzett a kód helyett (" + Konyvtari(hasonlito) +
+              "): ezeket abból számoltam, amit a hívások kaptak, egyenként nem látszanak.\n";
+    }
+    const auto masolo = Hivasok(hol, true);
+    if (!masolo.empty()) {
+        ki += "A " + Konyvtari(masolo) + " csak másol, nem hasonlít össze.\n";
+    }
+    // A pointer handed to strncmp or memcmp on its own line: what is read
+    // through it, the library compared, and it is counted above.
+    std::vector<kovetes::KonyvtarHivasa> atadva;
+    std::vector<kovetes::KonyvtarHivasa> rejtve;
+    for (const kovetes::KonyvtarHivasa& h : nyom.lathatatlan) {
+        const bool c = std::any_of(hasonlito.begin(), hasonlito.end(), [&h](const auto& x) {
+            return x.sor == h.sor &&
+                   (x.mi == kovetes::Konyvtar::Strncmp || x.mi == kovetes::Konyvtar::Memcmp);
+        });
+        (c ? atadva : rejtve).push_back(h);
+    }
+    if (!atadva.empty()) {
+        ki += "Amit a kód a " + Konyvtari(atadva) +
+              " útján olvas, azt ugyanabban a sorban a könyvtár hasonlítja össze: ezek "
+              "fent számolva vannak.\n";
+    }
+    if (!rejtve.empty()) {
+        ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(rejtve) +
+              "): ezeket az olvasásokat nem látom.\n";
+    }
+    return ki;
+}
+
+// At the position where the code first does otherwise: how many it
+// compared there and what it found, against the textbook's, where they
+// differ; only the answer where its comparisons were not seen.
+string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
+{
+    const string hol = "Az i = " + std::to_string(t.i) + " kezdőpozíción ";
+    if (!kod.egyezik_hivas) {
+        return hol + "a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
+    }
+    if (kod.nem_latszik) {
+        return kod.eredmeny == t.egyezik ? string()
+                                         : hol + "a tankönyvi keresés " + Igen(t.egyezik) +
+                                               ", ez a kód (összehasonlításai nem látszanak) " +
+                                               Igen(kod.eredmeny) + ".\n";
+    }
+    const int64_t c = kod.osszehasonlitas + kod.konyvtari;
+    if (c == t.c && kod.eredmeny == t.egyezik) {
+        return "";
+    }
+    return hol + "a tankönyvi keresés " + std::to_string(t.c) + " összehasonlítás után " +
+           Igen(t.egyezik) + ", ez a kód " + std::to_string(c) + " után " + Igen(kod.eredmeny) +
+           ".\n";
+}
+
+} // namespace
 
 string Figyelmeztetesek(const Nyomkovetes& nyom)
 {
@@ -529,27 +668,7 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
               "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
               "is válaszolhat, vagy le is állhat.\n";
     }
-    if (nyom.konyvtari > 0) {
-        std::vector<kovetes::KonyvtarHivasa> hol = nyom.konyvtar_kivul;
-        for (const Pozicio& poz : nyom.poziciok) {
-            for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
-                const bool volt = std::any_of(hol.begin(), hol.end(), [&](const auto& x) {
-                    return x.mi == h.mi && x.sor == h.sor;
-                });
-                if (!volt) {
-                    hol.push_back(h);
-                }
-            }
-        }
-        ki += "A könyvtár " + std::to_string(nyom.konyvtari) + "-" + Szorrag(nyom.konyvtari) +
-              " hasonlított a kód helyett (" + Konyvtari(hol) +
-              "): ezek karakterenkénti összehasonlításai a könyvtárban történnek, nem látszanak, "
-              "és nincsenek a számban.\n";
-    }
-    if (!nyom.lathatatlan.empty()) {
-        ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(nyom.lathatatlan) +
-              "): ezeket az olvasásokat nem látom.\n";
-    }
+    ki += KonyvtarSzavai(nyom);
     if (nyom.kiirt_sor != 0) {
         ki += "A kód kiírja, amit olvas (" + Sor(nyom.kiirt_sor) +
               "), és nem látom, hogy a kiírt karaktereket össze is hasonlítja-e: ezeket nem "
@@ -597,14 +716,7 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] és p[" + std::to_string(j) +
                   "], ennél a kódnál " + kodban + ".\n";
         }
-        if (!kod.egyezik_hivas) {
-            ki += "Az i = " + std::to_string(t.i) +
-                  " kezdőpozíción a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
-        } else if (kod.osszehasonlitas != t.c || kod.eredmeny != t.egyezik) {
-            ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción a tankönyvi keresés " +
-                  std::to_string(t.c) + " összehasonlítás után " + Igen(t.egyezik) + ", ez a kód " +
-                  std::to_string(kod.osszehasonlitas) + " után " + Igen(kod.eredmeny) + ".\n";
-        }
+        ki += ProbaElterese(kod, t);
         break;
     }
     case Elteres::Tobb:

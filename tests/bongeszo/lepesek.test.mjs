@@ -71,8 +71,11 @@ function rekordbol(A) {
   return {
     valasz: A.valasz,
     korlat: A.korlat,
+    // A position worked out from the comparisons shows no i: the code's is not known.
     poziciok: A.poziciok.map((e) => ({
-      i: e.i, sorszam: BigInt(e.sorszam), osszeg: BigInt(e.elotte) + BigInt(e.osszehasonlitas), eredmeny: e.eredmeny,
+      i: e.szamolt ? '' : e.i, sorszam: BigInt(e.sorszam),
+      osszeg: BigInt(e.elotte) + BigInt(e.osszehasonlitas) + BigInt(e.konyvtari || 0), eredmeny: e.eredmeny,
+      hivas_nelkul: Boolean(e.hivas_nelkul),
     })),
     kihagyas: kp ? { utan: kp.utan, poziciok: BigInt(kp.poziciok), osszehasonlitasok: BigInt(kp.osszehasonlitasok) } : null,
     osszesen: { poziciok: BigInt(A.osszesen.poziciok), osszehasonlitasok: BigInt(A.osszesen.osszehasonlitasok) },

@@ -251,7 +251,7 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
         elvart('positions tried', eP + 1n, P);
         elvart('positions tried', y.sorszam, P);
         elvart('comparisons', eC, C);
-        if (!a.sor || !a.sor.includes('Egyezik(')) { hiba(`the line lit is not the call of Egyezik: ${a.sor}`); }
+        if (!y.hivas_nelkul && (!a.sor || !a.sor.includes('Egyezik('))) { hiba(`the line lit is not the call of Egyezik: ${a.sor}`); }
         break;
       }
       case 'osszehasonlitas':
@@ -272,7 +272,7 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
         elvart('comparisons at the end of the position', x.osszeg, C);
         if (!(C >= eC)) { hiba(`comparisons went back from ${eC} to ${C}`); }
         if (x.eredmeny !== null) { elvart('l (what Egyezik returned)', x.eredmeny, a.l); }
-        if (!a.sor || !a.sor.includes('Egyezik(')) { hiba(`the line lit is not the call of Egyezik: ${a.sor}`); }
+        if (!x.hivas_nelkul && (!a.sor || !a.sor.includes('Egyezik('))) { hiba(`the line lit is not the call of Egyezik: ${a.sor}`); }
         break;
       case 'kihagyott-poziciok': {
         const g = vart.kihagyas;
