@@ -874,6 +874,33 @@ INSTANTIATE_TEST_SUITE_P(
                                         "hivas lepesei latszanak."),
                             "", "benne van", Counts(1, 2, 4)}),
                  "", 0, Resz::Egesz, "-t"},
+        // Its second call never ends, though the first, traced, did: the
+        // companion stops it all the same, and says in which call.
+        SlipCase{"SecondCallNeverEnds", "lepesenkent_ugras", "abcd\ncd\n",
+                 Header("abcd", "cd", 2) +
+                     Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'c'",
+                            "i = 1: 1 osszehasonlitas, elteres: s[1] = 'b', p[0] = 'c'",
+                            "i = 2: 2 osszehasonlitas, egyezik", "",
+                            "A program kimenete:", "  benne van", "  Az x betu: "}),
+                 Line("A keresest megallitottam: a main 2. Feladat-hivasaban (ezt nem mutatom "
+                      "lepesenkent) a Feladat mar 6 alkalommal hivta meg az Egyeziket, tobbszor, "
+                      "mint ahany kezdopozicio lehet: vegtelen ciklus? No az i?"),
+                 1, Resz::Egesz, "-t"},
+        // main hands Feladat the word first: the steps still call the file's
+        // first line s, and that is said, since Feladat sees them the other
+        // way round.
+        SlipCase{
+            "FeladatGivenTheWordFirst", "lepesenkent_feladat_csere", "b\nabc\n",
+            Lines({"Szoveg (s): \"b\", n = 1", "Szo (p):    \"abc\", m = 3",
+                   "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -2)",
+                   "Jelek: = egyezo, x eltero bajt", "",
+                   "i = 0: 1 osszehasonlitas, elteres: s[0] = 'b', p[0] = 'a'",
+                   "i = 1: 1 osszehasonlitas, egyezik",
+                   std::string("A main elobb a szot, aztan a szoveget adta at a Feladatnak, "
+                               "forditott sorrendben. A lepesekben s megis a szoveg (a t2.txt 1. "
+                               "sora), p a szo (a 2. sora)."),
+                   "", "benne van"}),
+            "", 0, Resz::Eleje, "-t"},
         SlipCase{"ErrorOutputAndExit", "lepesenkent_ketszer", "abc\nx\n",
                  Header("abc", "x", 2) +
                      Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'x'",

@@ -8,13 +8,39 @@
 
 #include "kovetes.h"
 
+#include <type_traits>
 #include <utility>
+
+namespace kovetes {
+
+// Which of the search's strings an argument is, if it is one.
+template <class T> Honnan Szerepe(const T& x)
+{
+    if constexpr (std::is_base_of_v<KovetettSzoveg, std::decay_t<T>>) {
+        return x.szerep;
+    } else {
+        return Honnan::Egyik;
+    }
+}
+
+// Whether main hands Feladat the word before the text: Feladat(szo, szoveg).
+template <class... T> bool SzoElobb(const T&... x)
+{
+    bool szo = false;
+    bool elobb = false;
+    (((Szerepe(x) == Honnan::Szo && (szo = true)) ||
+      (Szerepe(x) == Honnan::Szoveg && (elobb = elobb || szo))),
+     ...);
+    return elobb;
+}
+
+} // namespace kovetes
 
 // A call of Feladat, whatever its parameters and result; told even where
 // it ends by an exception.
 class FeladatHivas {
 public:
-    FeladatHivas() { kovetes::FeladatKezd(); }
+    explicit FeladatHivas(bool szo_elobb) { kovetes::FeladatKezd(szo_elobb); }
     FeladatHivas(const FeladatHivas&) = delete;
     FeladatHivas& operator=(const FeladatHivas&) = delete;
     FeladatHivas(FeladatHivas&&) = delete;
@@ -24,7 +50,7 @@ public:
 
 template <class... Parameterek> decltype(auto) Feladat(Parameterek&&... parameterek)
 {
-    const FeladatHivas hivas;
+    const FeladatHivas hivas(kovetes::SzoElobb(parameterek...));
     return EredetiFeladat(std::forward<Parameterek>(parameterek)...);
 }
 

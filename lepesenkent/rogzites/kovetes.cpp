@@ -29,6 +29,18 @@ KovetettSzoveg* bemenet_p = nullptr;
 std::int64_t feladat_hivasok = 0;
 int feladat_melyseg = 0;
 
+// A search after main's first runs unrecorded, but one that cannot end is
+// still stopped: its calls of Egyezik are counted, and the reads of each
+// call or outside them. Its strings may be other than the text and the
+// word (swapped, or one of main's own), so the bounds take the longer.
+struct Rejtett {
+    std::int64_t hivasok = 0;
+    std::int64_t olvasasok = 0;
+    std::int64_t i = 0;
+    bool hivasban = false;
+};
+Rejtett rejtett;
+
 // Thrown from inside the program's search to stop a scan that cannot end:
 // the exception unwinds through its loops, which hold nothing to free.
 struct Elszabadult {
@@ -465,6 +477,16 @@ bool GyorsanVeheto(Honnan honnan, Hely k, std::int64_t meret)
 void Kezd(std::int64_t i, unsigned sor)
 {
     if (!gyors.fut) {
+        if (feladat_melyseg > 0) {
+            rejtett.hivasban = true;
+            rejtett.olvasasok = 0;
+            rejtett.i = i;
+            const std::int64_t hossz = std::max(r.n, r.m);
+            if (++rejtett.hivasok > hossz + 2) {
+                throw Elszabadult{
+                    {Megallas::Hivasok, rejtett.hivasok - 1, 0, 0, 0, feladat_hivasok}};
+            }
+        }
         return;
     }
     Anyagiasit();
@@ -475,7 +497,7 @@ void Kezd(std::int64_t i, unsigned sor)
     // No scan needs more positions than the text has, and one more.
     if (r.hivasok > r.n + 2) {
         const std::int64_t helyek = r.n - r.m + 1;
-        throw Elszabadult{{Megallas::Hivasok, r.hivasok - 1, 0, 0, helyek}};
+        throw Elszabadult{{Megallas::Hivasok, r.hivasok - 1, 0, 0, helyek, 0}};
     }
     Nyit(true, i, sor);
 }
@@ -483,6 +505,7 @@ void Kezd(std::int64_t i, unsigned sor)
 void Vege(bool eredmeny)
 {
     if (!gyors.fut) {
+        rejtett.hivasban = false;
         return;
     }
     Anyagiasit();
@@ -499,6 +522,18 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
     if (!gyors.fut) {
         // Not the search's read: the library's own behaviour, unrecorded;
         // where that is undefined, the companion does not crash on it.
+        if (feladat_melyseg > 0) {
+            const std::int64_t hossz = std::max(r.n, r.m);
+            ++rejtett.olvasasok;
+            if (rejtett.hivasban && rejtett.olvasasok > 4 * hossz + 8) {
+                throw Elszabadult{
+                    {Megallas::Olvasasok, rejtett.olvasasok - 1, rejtett.i, 0, 0, feladat_hivasok}};
+            }
+            if (!rejtett.hivasban && rejtett.olvasasok > 2 * (hossz + 2) * (hossz + 2) + 16) {
+                throw Elszabadult{
+                    {Megallas::Kivul, rejtett.olvasasok - 1, 0, 0, 0, feladat_hivasok}};
+            }
+        }
         if (at) {
             return x.std::string::at(static_cast<std::size_t>(k.index));
         }
@@ -536,10 +571,10 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
     gyors.szabad = false;
     if (r.hivasban) {
         if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0}};
+            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0, 0}};
         }
     } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
-        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0}};
+        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0, 0}};
     }
     Parosit(honnan, k.index, c, k.sor);
     return c;
@@ -782,10 +817,14 @@ void Visszaad(KovetettSzoveg& x)
     (gazda == bemenet_s ? r.sd : r.pd) = gazda->Bajtok();
 }
 
-void FeladatKezd()
+void FeladatKezd(bool szo_elobb)
 {
     if (feladat_melyseg++ == 0) {
         ++feladat_hivasok;
+        if (feladat_hivasok == 1) {
+            r.nyom.szo_elobb = szo_elobb;
+        }
+        rejtett = Rejtett();
         // Only the first search is traced; the others run unrecorded. The
         // bytes it reads are those its strings hold now.
         gyors.fut = feladat_hivasok == 1;
@@ -917,6 +956,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     kolcson = Kolcson();
     feladat_hivasok = 0;
     feladat_melyseg = 0;
+    rejtett = Rejtett();
     // Where the calls of Feladat are not seen, all that main does is its search.
     gyors.fut = !r.nyom.forditas.feladat;
     {

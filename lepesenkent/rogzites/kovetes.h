@@ -117,6 +117,9 @@ struct Megallitas {
     std::int64_t i = 0;      // the call's position (Olvasasok)
     std::int64_t m = 0;      // the word's length (Olvasasok)
     std::int64_t helyek = 0; // the positions there are, n - m + 1 (Hivasok)
+    // Main's call of Feladat it was stopped in, where not the one traced:
+    // its strings may be others, so it has no n or m to hold it to.
+    std::int64_t feladat = 0;
     // Whether the scan ran to its end.
     [[nodiscard]] bool empty() const { return miert == Megallas::Nem; }
 };
@@ -135,6 +138,7 @@ struct Nyomkovetes {
     std::string hibakimenet;           // and to its error output
     int kilepesi_kod = 0;              // what main returned, or exit() was given
     std::int64_t feladat_hivasai = -1; // main's calls of Feladat; -1: not seen
+    bool szo_elobb = false;            // the first was given the word before the text
     std::int64_t kivul = 0;            // reads of a string that is neither the text nor the word
     Megallitas megallt;                // why the scan was stopped; empty: it ended
     std::string kivetel;               // the exception that would end the program there, and where
@@ -161,7 +165,8 @@ struct Nyomkovetes {
 Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p);
 
 // A call of Feladat begins and ends (egyezik_hivas.h calls them).
-void FeladatKezd();
+// szo_elobb: main gave it the word before the text.
+void FeladatKezd(bool szo_elobb = false);
 void FeladatVege();
 
 // Thrown by exit() in the program, so that it ends main and not the companion.

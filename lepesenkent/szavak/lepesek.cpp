@@ -521,6 +521,11 @@ string ProgramKimenete(const Nyomkovetes& nyom, Iras iras, bool kiirasaval)
         mondatok += "A main " + std::to_string(nyom.feladat_hivasai) +
                     " alkalommal hívta meg a Feladatot; itt az 1. hívás lépései látszanak.\n";
     }
+    if (nyom.szo_elobb) {
+        mondatok += "A main előbb a szót, aztán a szöveget adta át a Feladatnak, fordított "
+                    "sorrendben. A lépésekben s mégis a szöveg (a t2.txt 1. sora), p a szó (a "
+                    "2. sora).\n";
+    }
     return ki + Irva(iras, mondatok);
 }
 
@@ -776,6 +781,28 @@ string AtKivul(const kovetes::Kivul& k)
 // that ends needs.
 string Megallitva(const kovetes::Megallitas& m)
 {
+    if (m.feladat > 1) {
+        // A search not traced, on strings that may be other than the file's.
+        const string melyik = "a main " + std::to_string(m.feladat) +
+                              ". Feladat-hívásában (ezt nem mutatom lépésenként) ";
+        switch (m.miert) {
+        case kovetes::Megallas::Nem:
+            return "";
+        case kovetes::Megallas::Hivasok:
+            return melyik + "a Feladat már " + std::to_string(m.hany) +
+                   " alkalommal hívta meg az Egyeziket, többször, mint ahány kezdőpozíció lehet: "
+                   "végtelen ciklus? Nő az i?";
+        case kovetes::Megallas::Olvasasok:
+            return melyik + "az Egyezik az i = " + std::to_string(m.i) + " kezdőpozíción már " +
+                   std::to_string(m.hany) +
+                   " karaktert olvasott, több mint négyszer annyit, mint amilyen hosszú a szöveg "
+                   "vagy a szó: végtelen ciklus?";
+        case kovetes::Megallas::Kivul:
+            return melyik + "a Feladat már " + std::to_string(m.hany) +
+                   " karaktert olvasott, többet, mint a legtöbb lehetséges összehasonlítás "
+                   "kétszerese: végtelen ciklus?";
+        }
+    }
     switch (m.miert) {
     case kovetes::Megallas::Nem:
         return "";
