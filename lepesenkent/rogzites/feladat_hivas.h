@@ -48,10 +48,26 @@ public:
     ~FeladatHivas() { kovetes::FeladatVege(); }
 };
 
+// Emscripten's exceptions are JavaScript's: in a function with a cleanup
+// (the call's destructor above), each call that may throw goes through
+// JavaScript. The learner's search is kept out of that function, so its
+// loop calls Egyezik directly.
+#if defined(__EMSCRIPTEN__)
+#define SZOKERESO_KULON __attribute__((noinline))
+#else
+#define SZOKERESO_KULON
+#endif
+template <class... Parameterek>
+SZOKERESO_KULON decltype(auto) FeladatKulon(Parameterek&&... parameterek)
+{
+    return EredetiFeladat(std::forward<Parameterek>(parameterek)...);
+}
+#undef SZOKERESO_KULON
+
 template <class... Parameterek> decltype(auto) Feladat(Parameterek&&... parameterek)
 {
     const FeladatHivas hivas(kovetes::SzoElobb(parameterek...));
-    return EredetiFeladat(std::forward<Parameterek>(parameterek)...);
+    return FeladatKulon(std::forward<Parameterek>(parameterek)...);
 }
 
 #endif
