@@ -788,25 +788,31 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "FrontOfTheEmptyWord", "lepesenkent_elso_betu_front", "alma\n\n",
             Header("alma", "", 4) +
-                Lines({"i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = (a "
-                       "szon kivul)",
-                       "i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = (a "
-                       "szon kivul)",
-                       "i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = (a "
-                       "szon kivul)",
-                       "i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = (a "
-                       "szon kivul)",
-                       "i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik; s[4] a szovegen "
-                       "kivul",
-                       "i = 4: 0 osszehasonlitas, egyezik",
-                       "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
-                       Counts(5, 5, 0), "", kFirstPositionDiffers,
-                       "Az i = 0 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
-                       "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
-                       std::string("Nem definialt viselkedes: a kod p[0]-t olvasta (32. sor), a "
-                                   "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
-                                   "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
-                                   "vagy le is allhat.")}),
+                Lines(
+                    {std::string(
+                         "i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = (a "
+                         "szon kivul)"),
+                     std::string(
+                         "i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = (a "
+                         "szon kivul)"),
+                     std::string(
+                         "i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = (a "
+                         "szon kivul)"),
+                     std::string(
+                         "i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = (a "
+                         "szon kivul)"),
+                     std::string(
+                         "i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik; s[4] a szovegen "
+                         "kivul"),
+                     "i = 4: 0 osszehasonlitas, egyezik",
+                     "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                     Counts(5, 5, 0), "", kFirstPositionDiffers,
+                     "Az i = 0 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
+                     "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
+                     std::string("Nem definialt viselkedes: a kod p[0]-t olvasta (32. sor), a "
+                                 "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
+                                 "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                                 "vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // Parameters taken as std::string_view: the view records its reads
         // as the string it views, so the trace is the textbook scan's; a part

@@ -131,6 +131,23 @@ std::int64_t OlvasasKorlat()
     return 4 * r.m + 8;
 }
 
+// A read of a search that is not traced: stopped where it cannot end.
+void RejtettOlvasas()
+{
+    if (feladat_melyseg == 0) {
+        return;
+    }
+    const std::int64_t hossz = std::max(r.n, r.m);
+    ++rejtett.olvasasok;
+    if (rejtett.hivasban && rejtett.olvasasok > 4 * hossz + 8) {
+        throw Elszabadult{
+            {Megallas::Olvasasok, rejtett.olvasasok - 1, rejtett.i, 0, 0, feladat_hivasok}};
+    }
+    if (!rejtett.hivasban && rejtett.olvasasok > 2 * (hossz + 2) * (hossz + 2) + 16) {
+        throw Elszabadult{{Megallas::Kivul, rejtett.olvasasok - 1, 0, 0, 0, feladat_hivasok}};
+    }
+}
+
 void Tarol(const Lepes& l)
 {
     ++r.lepesszam;
@@ -522,18 +539,7 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
     if (!gyors.fut) {
         // Not the search's read: the library's own behaviour, unrecorded;
         // where that is undefined, the companion does not crash on it.
-        if (feladat_melyseg > 0) {
-            const std::int64_t hossz = std::max(r.n, r.m);
-            ++rejtett.olvasasok;
-            if (rejtett.hivasban && rejtett.olvasasok > 4 * hossz + 8) {
-                throw Elszabadult{
-                    {Megallas::Olvasasok, rejtett.olvasasok - 1, rejtett.i, 0, 0, feladat_hivasok}};
-            }
-            if (!rejtett.hivasban && rejtett.olvasasok > 2 * (hossz + 2) * (hossz + 2) + 16) {
-                throw Elszabadult{
-                    {Megallas::Kivul, rejtett.olvasasok - 1, 0, 0, 0, feladat_hivasok}};
-            }
-        }
+        RejtettOlvasas();
         if (at) {
             return x.std::string::at(static_cast<std::size_t>(k.index));
         }
