@@ -615,7 +615,11 @@ string KonyvtarSzavai(const Nyomkovetes& nyom)
             return x.sor == h.sor &&
                    (x.mi == kovetes::Konyvtar::Strncmp || x.mi == kovetes::Konyvtar::Memcmp);
         });
-        (c ? atadva : rejtve).push_back(h);
+        if (c) {
+            atadva.push_back(h);
+        } else {
+            rejtve.push_back(h);
+        }
     }
     if (!atadva.empty()) {
         ki += "Amit a kód a " + Konyvtari(atadva) +
