@@ -896,6 +896,17 @@ protected:
         }
         return n;
     }
+    // Not a stream to seek in, as the library's defaults say; written out,
+    // since not every runtime exports those defaults (Wine's msvcp140).
+    pos_type seekoff(off_type /*hely*/, std::ios_base::seekdir /*honnan*/,
+                     std::ios_base::openmode /*mod*/) override
+    {
+        return pos_type(off_type(-1));
+    }
+    pos_type seekpos(pos_type /*hely*/, std::ios_base::openmode /*mod*/) override
+    {
+        return pos_type(off_type(-1));
+    }
 
 private:
     std::string szoveg_;
