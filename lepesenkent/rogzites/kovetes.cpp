@@ -901,11 +901,11 @@ protected:
     pos_type seekoff(off_type /*hely*/, std::ios_base::seekdir /*honnan*/,
                      std::ios_base::openmode /*mod*/) override
     {
-        return pos_type(off_type(-1));
+        return {off_type(-1)};
     }
     pos_type seekpos(pos_type /*hely*/, std::ios_base::openmode /*mod*/) override
     {
-        return pos_type(off_type(-1));
+        return {off_type(-1)};
     }
 
 private:
