@@ -1,5 +1,5 @@
 // C's comparisons of bytes as the companion's copy of src/main.cpp calls
-// them (masolat.cmake names each strncmp and memcmp so): the call is named
+// them (olvaso/masolat.h names each strncmp and memcmp so): the call is named
 // with its line and counted as the library's comparisons, then made.
 #ifndef SZOKERESO_C_HASONLITAS_H
 #define SZOKERESO_C_HASONLITAS_H

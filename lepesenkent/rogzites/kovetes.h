@@ -81,7 +81,7 @@ struct Tankonyv {
     std::int64_t hol = -1; // where it finds the word, or -1
 };
 
-// What the build could make of src/main.cpp (masolat.cmake writes
+// What the build could make of src/main.cpp (olvaso/masolo writes
 // them beside the copy).
 enum class Szint {
     Teljes,         // every read, and each call of Egyezik

@@ -1,6 +1,6 @@
 // A string that records every character read from it. The build compiles a
 // copy of the program's own src/main.cpp with this type in place of each
-// string it names (masolat.cmake), so the steps the companion shows
+// string it names (olvaso/masolat.h), so the steps the companion shows
 // are what that code does as it runs, a learner's edit included: each read,
 // each pair compared, each library call that compares for it.
 #ifndef SZOKERESO_KOVETETT_H
