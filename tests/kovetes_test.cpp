@@ -359,18 +359,19 @@ TEST(AdatokTest, NothingEndsThePageScriptEarly)
 
 TEST(KeresesForrasaTest, FromEgyezikToTheLineBeforeMain)
 {
-    const Forras f = KeresesForrasa("#include \"x.h\"\r\n"
-                                    "\n"
-                                    "bool Egyezik(int i)\r\n"
-                                    "{\n"
-                                    "}\n"
-                                    "bool Feladat()\n"
-                                    "{\n"
-                                    "}\n"
-                                    "\n"
-                                    "int main()\n"
-                                    "{\n"
-                                    "}\n");
+    const std::string kod = "#include \"x.h\"\r\n"
+                            "\n"
+                            "bool Egyezik(int i)\r\n"
+                            "{\n"
+                            "}\n"
+                            "bool Feladat()\n"
+                            "{\n"
+                            "}\n"
+                            "\n"
+                            "int main()\n"
+                            "{\n"
+                            "}\n";
+    const Forras f = KeresesForrasa(kod, olvaso::Elemez(kod, olvaso::Tokenek(kod)).terkep);
     EXPECT_EQ(f.elso, 3);
     EXPECT_EQ(f.sorok, (std::vector<std::string>{"bool Egyezik(int i)", "{", "}", "bool Feladat()",
                                                  "{", "}"}));

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -171,15 +170,9 @@ string PozicioJson(const Pozicio& poz)
     return ki + "}";
 }
 
-bool Kezdodik(const string& sor, const string& eleje)
-{
-    const std::size_t k = sor.find_first_not_of(" \t");
-    return k != string::npos && sor.compare(k, eleje.size(), eleje) == 0;
-}
-
 } // namespace
 
-Forras KeresesForrasa(const string& kod)
+Forras KeresesForrasa(const string& kod, const olvaso::Terkep& terkep)
 {
     std::vector<string> sorok;
     std::size_t k = 0;
@@ -193,27 +186,59 @@ Forras KeresesForrasa(const string& kod)
         sorok.push_back(sor);
         k = vege + 1;
     }
-    // From Egyezik's definition (whatever its type: bool, int, ...) to the
-    // line before main's.
-    const std::regex definicio(R"(^\s*[A-Za-z_][A-Za-z0-9_:<>\s]*[\s*&]Egyezik\s*\([^;]*$)");
-    std::size_t eleje = 0;
-    while (eleje < sorok.size() && !std::regex_search(sorok[eleje], definicio)) {
-        ++eleje;
-    }
-    eleje = eleje == sorok.size() ? 0 : eleje;
-    std::size_t vege = eleje;
-    while (vege < sorok.size() && !Kezdodik(sorok[vege], "int main(")) {
-        ++vege;
-    }
-    while (vege > eleje && sorok[vege - 1].find_first_not_of(" \t") == string::npos) {
-        --vege;
+    // From the first function's first line to the last one's closing brace,
+    // main left out where there are others.
+    unsigned eleje = 0;
+    unsigned vege = 0;
+    for (const bool fo : {false, true}) {
+        for (const olvaso::Fuggveny& f : terkep.fuggvenyek) {
+            if ((f.nev == "main") == fo && vege == 0) {
+                eleje = f.elso;
+            }
+            if ((f.nev == "main") == fo) {
+                eleje = std::min(eleje, f.elso);
+                vege = std::max(vege, f.utolso);
+            }
+        }
+        if (vege > 0) {
+            break;
+        }
     }
     Forras f;
-    f.elso = static_cast<int>(eleje) + 1;
-    f.sorok.assign(sorok.begin() + static_cast<std::ptrdiff_t>(eleje),
+    if (vege == 0 || vege > sorok.size() || eleje == 0) {
+        f.sorok = sorok;
+        return f;
+    }
+    f.elso = static_cast<int>(eleje);
+    f.sorok.assign(sorok.begin() + static_cast<std::ptrdiff_t>(eleje) - 1,
                    sorok.begin() + static_cast<std::ptrdiff_t>(vege));
     return f;
 }
+
+namespace {
+
+// The functions and loops of the source, and what each line holds, so that
+// the page folds and lights lines without reading the code itself.
+string TerkepJson(const olvaso::Terkep& t)
+{
+    string ki = "\"fuggvenyek\":[";
+    for (std::size_t k = 0; k < t.fuggvenyek.size(); ++k) {
+        const olvaso::Fuggveny& f = t.fuggvenyek[k];
+        ki += (k > 0 ? ",{" : "{") + string("\"nev\":") + Idezet(f.nev) +
+              ",\"elso\":" + std::to_string(f.elso) + ",\"torzs\":" + std::to_string(f.torzs) +
+              ",\"utolso\":" + std::to_string(f.utolso) + "}";
+    }
+    ki += "],\"ciklusok\":[";
+    for (std::size_t k = 0; k < t.ciklusok.size(); ++k) {
+        const olvaso::Ciklus& c = t.ciklusok[k];
+        ki += (k > 0 ? ",{" : "{") + string("\"fajta\":") + Idezet(c.fajta) +
+              ",\"elso\":" + std::to_string(c.elso) + ",\"utolso\":" + std::to_string(c.utolso) +
+              ",\"fuggveny\":" + Idezet(c.fuggveny) + "}";
+    }
+    return ki + "],\"sorfajtak\":" + Idezet(t.sorok);
+}
+
+} // namespace
 
 string HibaAdatok(const string& uzenet)
 {
@@ -284,7 +309,8 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
         }
     }
 
-    const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE));
+    const olvaso::Terkep terkep = olvaso::Beolvas(Osszefuz(FORRAS_TERKEPE));
+    const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE), terkep);
     const string valasz = ValaszSzovege(nyom);
     string ki = "{\"valasz\":" + Idezet(valasz) + ",\"n\":" + std::to_string(n) +
                 ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
@@ -293,7 +319,7 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     for (std::size_t k = 0; k < forras.sorok.size(); ++k) {
         ki += (k > 0 ? "," : "") + Idezet(forras.sorok[k]);
     }
-    ki += "]},\"poziciok\":[";
+    ki += "]," + TerkepJson(terkep) + "},\"poziciok\":[";
     for (std::size_t k = 0; k < nyom.poziciok.size(); ++k) {
         ki += (k > 0 ? "," : "") + PozicioJson(nyom.poziciok[k]);
     }

@@ -4,6 +4,7 @@
 #ifndef SZOKERESO_OLDAL_H
 #define SZOKERESO_OLDAL_H
 
+#include "olvaso/terkep.h"
 #include "rogzites/kovetes.h"
 
 #include <iosfwd>
@@ -26,13 +27,14 @@ std::string Adatok(const std::string& s, const std::string& p, const kovetes::Ny
 // The page's data where there is no scan to show: {"hiba": uzenet}.
 std::string HibaAdatok(const std::string& uzenet);
 
-// The lines of Egyezik and Feladat in the main source as built, and the
-// number of the first.
+// The lines of the search in the main source as built (its functions but
+// main, or main where it is the only one), and the number of the first;
+// terkep: the functions and loops that the copy maker found in it.
 struct Forras {
     int elso = 1;
     std::vector<std::string> sorok;
 };
-Forras KeresesForrasa(const std::string& kod);
+Forras KeresesForrasa(const std::string& kod, const olvaso::Terkep& terkep);
 
 // The page: the template with the data in its place.
 void Oldal(std::ostream& ki, const std::string& adatok);
