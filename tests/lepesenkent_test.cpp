@@ -1008,6 +1008,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "", "Valasz: nincs, a program nem irta ki (benne van / Nincs benne)",
                             kCounts62}),
                  "", 0, Resz::Egesz, "-t"},
+        // The verdict is the last verdict line main printed, whatever follows
+        // it; and a literal that names a string prints as written.
+        SlipCase{"VerdictThenMoreLines", "lepesenkent_utana_kiir", "aaab\naab\n",
+                 kHeader + Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
+                                  "i = 1: 3 osszehasonlitas, egyezik", "A program kimenete:",
+                                  "  benne van", "  A string hossza: 4", "", "benne van",
+                                  kCounts62}),
+                 "", 0, Resz::Egesz, "-t"},
         // So does the console beside the page it writes.
         SlipCase{"NoVerdictPrintedBesideThePage", "lepesenkent_igen", "aaab\naab\n",
                  Lines({"A program kimenete:", "  igen", "",

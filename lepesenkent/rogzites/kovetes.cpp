@@ -12,7 +12,7 @@
 namespace kovetes {
 
 // The program's main as the build's copy of src/main.cpp has it
-// (masolat.cmake writes it after the copy).
+// (olvaso/masolat.h writes it after the copy).
 int FuttatottProgram();
 
 Gyors gyors;
@@ -854,22 +854,22 @@ void FeladatVege()
 
 namespace {
 
-// The verdict in what the program printed: its last line that is not blank.
+// The verdict in what the program printed: its last line that is one,
+// whatever it printed after it (a count, a debug line).
 void Valaszolt(Nyomkovetes& nyom)
 {
     std::string sor;
     std::istringstream kimenet(nyom.kimenet);
-    std::string utolso;
+    nyom.valaszolt = false;
     while (std::getline(kimenet, sor)) {
         if (!sor.empty() && sor.back() == '\r') {
             sor.pop_back();
         }
-        if (sor.find_first_not_of(" \t") != std::string::npos) {
-            utolso = sor;
+        if (sor == "benne van" || sor == "Nincs benne") {
+            nyom.valaszolt = true;
+            nyom.l = sor == "benne van";
         }
     }
-    nyom.valaszolt = utolso == "benne van" || utolso == "Nincs benne";
-    nyom.l = utolso == "benne van";
 }
 
 // A stream buffer that keeps what the program writes and tells the

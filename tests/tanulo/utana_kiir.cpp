@@ -1,0 +1,44 @@
+// A learner's main that prints its verdict and then, on the next line, the
+// length of the text, with the word string in a literal and in a comment:
+// the verdict is the line it printed, and the literal prints as written.
+#include "segedfvk.h"
+#include <iostream>
+#include <string>
+using namespace std;
+
+bool Egyezik(int i, string& s, string& p)
+{
+    bool l = true;
+    int j = 0;
+    int m = p.size();
+    while (l && j < m) {
+        l = s[i + j] == p[j];
+        j++;
+    }
+    return l;
+}
+
+bool Feladat(string& s, string& p)
+{
+    int n = s.size();
+    int m = p.size();
+    bool l = false;
+    int i = 0;
+    while (!l && i < n - m + 1) {
+        l = Egyezik(i, s, p);
+        i++;
+    }
+    return l;
+}
+
+int main()
+{
+    string szoveg, szo;
+    if (!AdatokFajlbol("t2.txt", szoveg, szo)) {
+        return 1;
+    }
+    cout << (Feladat(szoveg, szo) ? "benne van" : "Nincs benne") << endl;
+    // Ellenorzeskent a string hossza is
+    cout << "A string hossza: " << szoveg.size() << endl;
+    return 0;
+}
