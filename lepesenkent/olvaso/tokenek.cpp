@@ -156,10 +156,14 @@ private:
     // An operator: the longest that stands here.
     void Jel()
     {
-        const auto jel =
-            std::find_if(hosszu_jelek.begin(), hosszu_jelek.end(),
-                         [this](std::string_view j) { return kod_.substr(k_, j.size()) == j; });
-        const std::size_t hossz = jel != hosszu_jelek.end() ? jel->size() : 1;
+        std::size_t hossz = 1;
+        for (const std::string_view jel : hosszu_jelek) {
+            // cppcheck-suppress useStlAlgorithm
+            if (kod_.substr(k_, jel.size()) == jel) {
+                hossz = jel.size();
+                break;
+            }
+        }
         k_ += hossz;
     }
 
