@@ -1,5 +1,5 @@
 # The README's first command, cmake --workflow --preset run, on a copy of
-# the project whose src/main.cpp is a learner's (tests/tanulo/): it must
+# the project whose src/main.cpp is a learner's (tests/esetek/): it must
 # build and run szokereso, and the companion beside it, whatever the
 # companion can make of the code. Then two edits of the program's own
 # src/main.cpp that leave nothing stale: one that does not compile (a line
@@ -28,7 +28,7 @@ file(READ "${FORRAS}/src/main.cpp" sajat_kod)
 
 string(REPLACE "|" ";" tanulok "${TANULOK}")
 foreach(tanulo IN LISTS tanulok)
-    file(COPY_FILE "${FORRAS}/tests/tanulo/${tanulo}.cpp" "${MAPPA}/src/main.cpp")
+    file(COPY_FILE "${FORRAS}/tests/esetek/${tanulo}/main.cpp" "${MAPPA}/src/main.cpp")
     execute_process(COMMAND "${CMAKE_COMMAND}" --workflow --preset run
         WORKING_DIRECTORY "${MAPPA}"
         RESULT_VARIABLE eredmeny OUTPUT_VARIABLE kimenet ERROR_VARIABLE kimenet)

@@ -94,12 +94,24 @@ function gondok(legkisebb) {
       ki.push(`${nev(el)} "${sajat.slice(0, 30)}" lies off the screen`);
     }
   }
-  // The line being run and the lines the record names, in the source's view.
+  // The line being run in the source's view; no line the record names, nor
+  // any line of a function it lies in, folded away (the panel scrolls).
   const pre = document.getElementById('forras'), pr = pre.getBoundingClientRect();
-  for (const sor of pre.querySelectorAll('.kodsor.aktiv, .kodsor.sajat')) {
+  for (const sor of pre.querySelectorAll('.kodsor.aktiv')) {
     const r = sor.getBoundingClientRect();
     if (sor.hidden || r.top < pr.top - 0.5 || r.bottom > pr.bottom + 0.5) {
-      ki.push(`source line ${sor.firstChild.textContent}${sor.classList.contains('aktiv') ? ' (being run)' : ''} is out of view`);
+      ki.push(`source line ${sor.firstChild.textContent} (being run) is out of view`);
+    }
+  }
+  const A = JSON.parse(document.getElementById('adatok').textContent);
+  const fuggvenyek = (A.forras && A.forras.fuggvenyek) || [];
+  const nevezett = [...pre.querySelectorAll('.kodsor.sajat')].map((s) => Number(s.firstChild.textContent));
+  for (const sor of pre.querySelectorAll('.kodsor:not(.rejtett)')) {
+    const szam = Number(sor.firstChild.textContent);
+    const bejart = fuggvenyek.some((f) => f.elso <= szam && szam <= f.utolso &&
+      nevezett.some((n) => f.elso <= n && n <= f.utolso));
+    if (sor.hidden && (bejart || sor.classList.contains('sajat'))) {
+      ki.push(`source line ${szam}, in a function the trace steps through, is folded away`);
     }
   }
   // The current mark stands halfway between the two cells it compares.
