@@ -126,22 +126,27 @@ const std::string kUtf16Note =
     "A t2.txt UTF-16 kodolasu (BOM: FF FE): minden betu ket bajt, a kereses pedig bajtokat "
     "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
     "Kodolas: UTF-8.";
-const std::string kOnlyFirstWord =
-    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozos; "
-    "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
+const std::string kOnlyFirstWord = "A lepesenkent csak az elso szot keresi: \"korte\". A "
+                                   "billentyuzetrol olvasott szo nem lehet szokozos; "
+                                   "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
 const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
-const std::string kHeader =
+// The trace's head; a trace that draws marks (not the compact one) names
+// them in a line of their own before the blank line.
+const std::string kHeader = Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
+                                   "Kezdopoziciok: i = 0 .. n - m = 1", ""});
+const std::string kMarks = "Jelek: = egyezo, x eltero bajt";
+const std::string kHeaderWithMarks =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
-           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero bajt", ""});
+           "Kezdopoziciok: i = 0 .. n - m = 1", kMarks, ""});
 const std::string kHelp =
     Line("Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]");
 const std::string kNotFound =
-    Line("Hibas fajlnev (a t2.txt-t ebben a mappaban kerestem: " + kMappa + ")");
+    Line("Hibas fajlnev (a t2.txt-t ebben a mappaban kereste: " + kMappa + ")");
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CompanionTest,
     testing::Values(
-        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "", kHeader,
+        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "", kHeaderWithMarks,
                       Lines({"benne van", kCounts62}), "", 0},
         CompanionCase{"Compact", Setup::File, "aaab\naab\n", "--tomor", "",
                       kHeader +
@@ -296,12 +301,12 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     const auto got = RunProgram(*program, dir_.path(), options);
     EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
     EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;
-    EXPECT_TRUE(
-        StartsWith(got.err, "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg"))
+    EXPECT_TRUE(StartsWith(
+        got.err, "A lepesenkent megallitotta a keresest: a Feladat mar 6 alkalommal hivta meg"))
         << got.err;
     EXPECT_EQ(got.status, 1);
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
-    EXPECT_NE(oldal.find(R"("leallas":"A keresést megállítottam: a Feladat már 6)"),
+    EXPECT_NE(oldal.find(R"("leallas":"A lepesenkent megállította a keresést: a Feladat már 6)"),
               std::string::npos);
     EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13],[1,1,1,13],[2,2,0,13]])"), std::string::npos);
 }
@@ -398,41 +403,47 @@ TEST_P(LearnerSlipTest, TracedAsThatCodeRuns)
     EXPECT_EQ(got.status, c.status);
 }
 
-const std::string kHeaderAaaa =
+const std::string kHeaderAaaa = Lines({"Szoveg (s): \"aaaa\", n = 4", "Szo (p):    \"aab\", m = 3",
+                                       "Kezdopoziciok: i = 0 .. n - m = 1", ""});
+const std::string kHeaderAaaaWithMarks =
     Lines({"Szoveg (s): \"aaaa\", n = 4", "Szo (p):    \"aab\", m = 3",
-           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero bajt", ""});
+           "Kezdopoziciok: i = 0 .. n - m = 1", kMarks, ""});
 const std::vector<std::string> kPosition0 = {
     "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'", "  s: aaab", "  p: aab",
     "     ==x"};
 
 // What the companion says after the trace of a slip.
 const std::string kFirstPositionDiffers =
-    "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion mashogy jar el.";
+    "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion maskepp jar el.";
 const std::string kTextbookFindsAt1 =
     "A tankonyvi kereses valasza: benne van (az i = 1 kezdopozicion).";
-const std::string kSecondPairDiffers = "Az i = 0 kezdopozicion a 2. osszehasonlitas a tankonyvben "
-                                       "s[1] es p[1], ennel a kodnal s[0] es p[1].";
+const std::string kSecondPairDiffers =
+    "Az i = 0 kezdopozicion a 2. osszehasonlitas a tankonyvi keresesben "
+    "s[1] es p[1], ennel a kodnal viszont s[0] es p[1].";
 const std::string kPosition1NeverTried =
     "Ez nem a tankonyvi kereses: az i = 1 kezdopoziciot mar nem probalja ki, a tankonyvi kereses "
     "igen (ott 3 osszehasonlitas utan egyezest talal).";
-const std::string kMatchTooEarly = "Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
-                                   "utan elterest talal, ez a kod 2 utan egyezest talal.";
+const std::string kMatchTooEarly =
+    "Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
+    "utan elterest talal, ez a kod 2 osszehasonlitas utan egyezest talal.";
 const std::string kPosition2Extra =
     "Ez nem a tankonyvi kereses: az i = 2 kezdopoziciot is kiprobalja, pedig a tankonyvi kereses "
     "addigra megallt, mert nincs tobb hely, ahol a szo elferne.";
 const std::string kPastTheText =
-    "i = 2: 3 osszehasonlitas, elteres: s[4] = (a szovegen kivul), p[2] = 'b'";
-const std::string kFeladatStopped =
-    "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, pedig csak "
-    "n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?";
-const std::string kEgyezikStopped = "A keresest megallitottam: az Egyezik az i = 40 kezdopozicion "
-                                    "mar 20 karaktert olvasott, pedig a "
-                                    "szo csak 3 karakter hosszu: vegtelen ciklus?";
+    "i = 2: 3 osszehasonlitas, elteres: s[4] = 0 (a szoveg veget jelzo nulla bajt), p[2] = 'b'";
+const std::string kFeladatStopped = "A lepesenkent megallitotta a keresest: a Feladat mar 6 "
+                                    "alkalommal hivta meg az Egyezik fuggvenyt, pedig csak "
+                                    "n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?";
+const std::string kEgyezikStopped =
+    "A lepesenkent megallitotta a keresest: az Egyezik az i = 40 kezdopozicion "
+    "mar 20 karaktert olvasott, pedig a "
+    "szo csak 3 karakter hosszu: vegtelen ciklus?";
 
 const std::string kPosition41Differs =
-    "Ez nem a tankonyvi kereses: a 41. kiprobalt kezdopozicion mashogy jar el.";
-const std::string kMatchAfterTwo = "Az i = 40 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
-                                   "utan egyezest talal, ez a kod 2 utan egyezest talal.";
+    "Ez nem a tankonyvi kereses: a 41. kiprobalt kezdopozicion maskepp jar el.";
+const std::string kMatchAfterTwo =
+    "Az i = 40 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
+    "utan egyezest talal, ez a kod 2 osszehasonlitas utan egyezest talal.";
 const std::string kTextbookFindsAt40 =
     "A tankonyvi kereses valasza: benne van (az i = 40 kezdopozicion).";
 
@@ -461,8 +472,7 @@ std::string Header(const std::string& s, const std::string& p, int last)
 {
     return Lines({"Szoveg (s): \"" + s + "\", n = " + std::to_string(s.size()),
                   "Szo (p):    \"" + p + "\", m = " + std::to_string(p.size()),
-                  "Kezdopoziciok: i = 0 .. n - m = " + std::to_string(last),
-                  "Jelek: = egyezo, x eltero bajt", ""});
+                  "Kezdopoziciok: i = 0 .. n - m = " + std::to_string(last), ""});
 }
 
 // The textbook scan, compact, on almafa / fa.
@@ -492,24 +502,26 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "SwappedArguments", "lepesenkent_csere", "xxxxxabc\nabc\n",
             Header("xxxxxabc", "abc", 5) +
-                Lines(
-                    {"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
-                     "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
-                     "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
-                     "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = (a szon kivul)",
-                     "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (a szon kivul)",
-                     "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (a szon kivul)",
-                     "Valasz itt: Nincs benne (a szokereso mast is irhat, lasd lent)",
-                     Counts(6, 6, 18), "",
-                     "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion mashogy jar el.",
-                     std::string(
-                         "Az i = 1 kezdopozicion az 1. osszehasonlitas a tankonyvben s[1] es p[0], "
-                         "ennel a kodnal s[0] es p[1]."),
-                     "A tankonyvi kereses valasza: benne van (az i = 5 kezdopozicion).", "",
-                     std::string(
-                         "Nem definialt viselkedes: a kod p[4]-et olvasta (13. sor), a szon "
-                         "kivul (hossza 3). Itt 0-nak vettem; a szokereso azt olvassa, ami ott "
-                         "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
+                Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'x', p[0] = 'a'",
+                       "i = 1: 1 osszehasonlitas, elteres: s[0] = 'x', p[1] = 'b'",
+                       "i = 2: 1 osszehasonlitas, elteres: s[0] = 'x', p[2] = 'c'",
+                       "i = 3: 1 osszehasonlitas, elteres: s[0] = 'x', p[3] = 0 (a szo veget jelzo "
+                       "nulla bajt)",
+                       "i = 4: 1 osszehasonlitas, elteres: s[0] = 'x', p[4] = (a szon kivul)",
+                       "i = 5: 1 osszehasonlitas, elteres: s[0] = 'x', p[5] = (a szon kivul)",
+                       "Valasz itt: Nincs benne, de a leforditott szokereso mast is irhat (lasd "
+                       "lent)",
+                       Counts(6, 6, 18), "",
+                       "Ez nem a tankonyvi kereses: a 2. kiprobalt kezdopozicion maskepp jar el.",
+                       std::string("Az i = 1 kezdopozicion az 1. osszehasonlitas a tankonyvi "
+                                   "keresesben s[1] es p[0], "
+                                   "ennel a kodnal viszont s[0] es p[1]."),
+                       "A tankonyvi kereses valasza: benne van (az i = 5 kezdopozicion).", "",
+                       std::string(
+                           "Nem definialt viselkedes: a kod p[4]-et olvasta (13. sor), a szon "
+                           "kivul (hossza 3). A lepesenkent itt 0-nak veszi; a szokereso azt "
+                           "olvassa, ami ott "
+                           "a memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // A global step limit: the calls are not run again, so the last one
         // shows its one comparison, and the total is the limit's 100.
@@ -518,10 +530,10 @@ INSTANTIATE_TEST_SUITE_P(
             Lines(
                 {"... i = 30 .. 32: meg 3 kezdopozicio, 9 osszehasonlitas",
                  "i = 33: 1 osszehasonlitas, egyezik", "benne van", Counts(34, 100, 174), "",
-                 "Ez nem a tankonyvi kereses: a 34. kiprobalt kezdopozicion mashogy jar el.",
+                 "Ez nem a tankonyvi kereses: a 34. kiprobalt kezdopozicion maskepp jar el.",
                  std::string(
                      "Az i = 33 kezdopozicion a tankonyvi kereses 3 osszehasonlitas utan elterest "
-                     "talal, ez a kod 1 utan egyezest talal."),
+                     "talal, ez a kod 1 osszehasonlitas utan egyezest talal."),
                  "A tankonyvi kereses valasza: Nincs benne."}),
             "", 0, Resz::Vege, "-t"},
         // at() past the text throws as the library's does: the program
@@ -538,16 +550,17 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "ReadsPastTheWord", "lepesenkent_m_szovegbol", "almafa a kertben\nkertben\n",
             Lines({"i = 9: 16 osszehasonlitas, egyezik; s[16] a szovegen kivul",
-                   "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                   "Valasz itt: benne van, de a leforditott szokereso mast is irhat (lasd lent)",
                    Counts(10, 25, 70), "",
-                   "Ez nem a tankonyvi kereses: a 10. kiprobalt kezdopozicion mashogy jar el.",
+                   "Ez nem a tankonyvi kereses: a 10. kiprobalt kezdopozicion maskepp jar el.",
                    std::string(
                        "Az i = 9 kezdopozicion a tankonyvi kereses 7 osszehasonlitas utan egyezest "
-                       "talal, ez a kod 16 utan egyezest talal."),
+                       "talal, ez a kod 16 osszehasonlitas utan egyezest talal."),
                    "A tankonyvi kereses valasza: benne van (az i = 9 kezdopozicion).", "",
                    std::string(
                        "Nem definialt viselkedes: a kod s[17]-et olvasta (13. sor), a szovegen "
-                       "kivul (hossza 16). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a "
+                       "kivul (hossza 16). A lepesenkent itt 0-nak veszi; a szokereso azt olvassa, "
+                       "ami ott a "
                        "memoriaban van, igy mast is valaszolhat, vagy le is allhat.")}),
             "", 0, Resz::Vege, "-t"},
         // The whole search in Feladat, no call of Egyezik: its comparisons
@@ -564,14 +577,14 @@ INSTANTIATE_TEST_SUITE_P(
             "", 0, Resz::Egesz, "-t"},
         // A first-letter check in Feladat, then Egyezik: both counted, the
         // check and the call at one position.
-        SlipCase{
-            "FirstLetterInFeladat", "lepesenkent_elso_betu", "almafa\nfa\n",
-            Lines({"i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik",
-                   "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 7, 10), "",
-                   "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion mashogy jar el.",
-                   "Az i = 4 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
-                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion)."}),
-            "", 0, Resz::Vege, "-t"},
+        SlipCase{"FirstLetterInFeladat", "lepesenkent_elso_betu", "almafa\nfa\n",
+                 Lines({"i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik",
+                        "i = 4: 2 osszehasonlitas, egyezik", "benne van", Counts(5, 7, 10), "",
+                        "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion maskepp jar el.",
+                        "Az i = 4 kezdopozicion a kod nem az Egyezik fuggvennyel hasonlit ossze, "
+                        "hanem maga.",
+                        "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion)."}),
+                 "", 0, Resz::Vege, "-t"},
         // The library compares: each call counted as the pairs of bytes it
         // compares (== of equal lengths: up to the first that differs), and
         // named once; substr only copies. That is the textbook's search,
@@ -594,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "konyvtarban), legfeljebb (n - m + 1) * m = 10")}) +
                 Lines({"",
                        std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (== "
-                                   "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
+                                   "vagy != (9. sor)): ezeket a lepesenkent abbol szamolja, amit a "
                                    "hivasok kaptak, egyenkent nem latszanak."),
                        "A substr (9. sor) csak masol, nem hasonlit ossze."}),
             "", 0, Resz::Egesz, "-t"},
@@ -605,50 +618,54 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "StrncmpCompares", "lepesenkent_strncmp", "almafb\nfa\n",
             Header("almafb", "fa", 4) +
-                Lines({"i = 0: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
-                       "i = 1: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
-                       "i = 2: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
-                       "i = 3: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
-                       "i = 4: a konyvtar 2 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
-                       "Nincs benne",
-                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
-                                   "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
-                       "",
-                       std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (strncmp "
-                                   "(10. sor)): ezeket abbol szamoltam, amit a hivasok kaptak, "
-                                   "egyenkent nem latszanak."),
-                       std::string("Amit a kod a data vagy c_str (10. sor) utjan "
-                                   "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
-                                   "ezek fent szamolva vannak.")}),
+                Lines(
+                    {"i = 0: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                     "i = 1: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                     "i = 2: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                     "i = 3: a konyvtar 1 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                     "i = 4: a konyvtar 2 osszehasonlitast vegez (strncmp, 10. sor), nem egyezik",
+                     "Nincs benne",
+                     std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
+                                 "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                     "",
+                     std::string(
+                         "A konyvtar 6 osszehasonlitast vegzett a kod helyett (strncmp "
+                         "(10. sor)): ezeket a lepesenkent abbol szamolja, amit a hivasok kaptak, "
+                         "egyenkent nem latszanak."),
+                     std::string("Amit a kod a data vagy c_str (10. sor) utjan "
+                                 "olvas, azt ugyanabban a sorban a konyvtar hasonlitja ossze: "
+                                 "ezek fent szamolva vannak.")}),
             "", 0, Resz::Egesz, "-t"},
         // s.substr(i) == p, the rest of the text against the word: strings
         // of other lengths, so == compares none; the textbook's note is
         // built on that count.
-        SlipCase{"LibraryEqualityOfOtherLengths", "lepesenkent_substr_vegig", "almafa\nfa\n",
-                 Header("almafa", "fa", 4) +
-                     Lines({std::string("i = 0: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
-                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
-                            std::string("i = 1: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
-                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
-                            std::string("i = 2: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
-                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
-                            std::string("i = 3: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
-                                        "9. sor), nem egyezik; a substr (9. sor) csak masol"),
-                            std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, "
-                                        "9. sor), egyezik; a substr (9. sor) csak masol"),
-                            "benne van",
-                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 2 (ebbol 2 "
-                                        "a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
-                            "", kFirstPositionDiffers,
-                            std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
-                                        "osszehasonlitas utan elterest talal, ez a kod 0 utan "
-                                        "elterest talal."),
-                            "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                            std::string("A konyvtar 2 osszehasonlitast vegzett a kod helyett (== "
-                                        "vagy != (9. sor)): ezeket abbol szamoltam, amit a "
-                                        "hivasok kaptak, egyenkent nem latszanak."),
-                            "A substr (9. sor) csak masol, nem hasonlit ossze."}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "LibraryEqualityOfOtherLengths", "lepesenkent_substr_vegig", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines({std::string("i = 0: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                   "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 1: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                   "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 2: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                   "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 3: a konyvtar 0 osszehasonlitast vegez (== vagy !=, "
+                                   "9. sor), nem egyezik; a substr (9. sor) csak masol"),
+                       std::string("i = 4: a konyvtar 2 osszehasonlitast vegez (== vagy !=, "
+                                   "9. sor), egyezik; a substr (9. sor) csak masol"),
+                       "benne van",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 2 (ebbol 2 "
+                                   "a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                       "", kFirstPositionDiffers,
+                       std::string(
+                           "Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                           "osszehasonlitas utan elterest talal, ez a kod 0 osszehasonlitas utan "
+                           "elterest talal."),
+                       "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                       std::string("A konyvtar 2 osszehasonlitast vegzett a kod helyett (== "
+                                   "vagy != (9. sor)): ezeket a lepesenkent abbol szamolja, amit a "
+                                   "hivasok kaptak, egyenkent nem latszanak."),
+                       "A substr (9. sor) csak masol, nem hasonlit ossze."}),
+            "", 0, Resz::Egesz, "-t"},
         // s.find(p, i) == i: find tries every place from i on, each up to
         // its first differing byte, until the word is there.
         SlipCase{
@@ -669,51 +686,56 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 20 (ebbol "
                                  "20 a konyvtarban), legfeljebb (n - m + 1) * m = 10"),
                      "", kFirstPositionDiffers,
-                     std::string("Az i = 0 kezdopozicion a tankonyvi kereses 1 "
-                                 "osszehasonlitas utan elterest talal, ez a kod 6 utan "
-                                 "elterest talal."),
+                     std::string(
+                         "Az i = 0 kezdopozicion a tankonyvi kereses 1 "
+                         "osszehasonlitas utan elterest talal, ez a kod 6 osszehasonlitas utan "
+                         "elterest talal."),
                      "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                     std::string("A konyvtar 20 osszehasonlitast vegzett a kod helyett "
-                                 "(find (9. sor)): ezeket abbol szamoltam, amit a hivasok "
-                                 "kaptak, egyenkent nem latszanak.")}),
+                     std::string(
+                         "A konyvtar 20 osszehasonlitast vegzett a kod helyett "
+                         "(find (9. sor)): ezeket a lepesenkent abbol szamolja, amit a hivasok "
+                         "kaptak, egyenkent nem latszanak.")}),
             "", 0, Resz::Egesz, "-t"},
         // strncmp given the text's length: it goes on to the word's closing
         // null, and stops there, one comparison past the textbook's.
         SlipCase{
             "StrncmpToTheClosingNull", "lepesenkent_strncmp_hossz", "almafa\nfa\n",
-            Lines({std::string(
-                       "i = 4: a konyvtar 3 osszehasonlitast vegez (strncmp, 10. sor), egyezik"),
-                   "benne van",
-                   std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 7 (ebbol 7 a "
-                               "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
-                   "", "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion mashogy jar el.",
-                   std::string("Az i = 4 kezdopozicion a tankonyvi kereses 2 osszehasonlitas utan "
-                               "egyezest talal, ez a kod 3 utan egyezest talal."),
-                   "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
-                   std::string("A konyvtar 7 osszehasonlitast vegzett a kod helyett (strncmp (10. "
-                               "sor)): ezeket abbol szamoltam, amit a hivasok kaptak, egyenkent "
-                               "nem latszanak."),
-                   std::string("Amit a kod a data vagy c_str (10. sor) utjan olvas, "
-                               "azt ugyanabban a sorban a konyvtar hasonlitja ossze: ezek fent "
-                               "szamolva vannak.")}),
+            Lines(
+                {std::string(
+                     "i = 4: a konyvtar 3 osszehasonlitast vegez (strncmp, 10. sor), egyezik"),
+                 "benne van",
+                 std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 7 (ebbol 7 a "
+                             "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
+                 "", "Ez nem a tankonyvi kereses: az 5. kiprobalt kezdopozicion maskepp jar el.",
+                 std::string("Az i = 4 kezdopozicion a tankonyvi kereses 2 osszehasonlitas utan "
+                             "egyezest talal, ez a kod 3 osszehasonlitas utan egyezest talal."),
+                 "A tankonyvi kereses valasza: benne van (az i = 4 kezdopozicion).", "",
+                 std::string(
+                     "A konyvtar 7 osszehasonlitast vegzett a kod helyett (strncmp (10. "
+                     "sor)): ezeket a lepesenkent abbol szamolja, amit a hivasok kaptak, egyenkent "
+                     "nem latszanak."),
+                 std::string("Amit a kod a data vagy c_str (10. sor) utjan olvas, "
+                             "azt ugyanabban a sorban a konyvtar hasonlitja ossze: ezek fent "
+                             "szamolva vannak.")}),
             "", 0, Resz::Vege, "-t"},
         // Both strings read through c_str(): each call is seen, and its
         // answer, but not one comparison; nothing is held against it, and
         // no count of comparisons is made up.
-        SlipCase{"ReadsThroughPointers", "lepesenkent_c_str", "almafa\nfa\n",
-                 Header("almafa", "fa", 4) +
-                     Lines({"i = 0: az osszehasonlitasok nem latszanak, nem egyezik",
-                            "i = 1: az osszehasonlitasok nem latszanak, nem egyezik",
-                            "i = 2: az osszehasonlitasok nem latszanak, nem egyezik",
-                            "i = 3: az osszehasonlitasok nem latszanak, nem egyezik",
-                            "i = 4: az osszehasonlitasok nem latszanak, egyezik", "benne van",
-                            std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: nem "
-                                        "latszanak, legfeljebb (n - m + 1) * m = 10"),
-                            "",
-                            std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas ("
-                                        "data vagy c_str (9. sor), data vagy c_str "
-                                        "(10. sor)): ezeket az olvasasokat nem latom.")}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "ReadsThroughPointers", "lepesenkent_c_str", "almafa\nfa\n",
+            Header("almafa", "fa", 4) +
+                Lines({"i = 0: az osszehasonlitasok nem latszanak, nem egyezik",
+                       "i = 1: az osszehasonlitasok nem latszanak, nem egyezik",
+                       "i = 2: az osszehasonlitasok nem latszanak, nem egyezik",
+                       "i = 3: az osszehasonlitasok nem latszanak, nem egyezik",
+                       "i = 4: az osszehasonlitasok nem latszanak, egyezik", "benne van",
+                       std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: nem "
+                                   "latszanak, legfeljebb (n - m + 1) * m = 10"),
+                       "",
+                       std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas ("
+                                   "data vagy c_str (9. sor), data vagy c_str "
+                                   "(10. sor)): ezeket az olvasasokat a lepesenkent nem latja.")}),
+            "", 0, Resz::Egesz, "-t"},
         // The same past the positions kept one by one: the positions left
         // out give no count of comparisons either.
         SlipCase{"ReadsThroughPointersLate", "lepesenkent_c_str", std::string(40, 'x') + "fa\nfa\n",
@@ -725,7 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         std::string("A kod nemcsak s[...]-vel es p[...]-vel olvas ("
                                     "data vagy c_str (9. sor), data vagy c_str "
-                                    "(10. sor)): ezeket az olvasasokat nem latom.")}),
+                                    "(10. sor)): ezeket az olvasasokat a lepesenkent nem latja.")}),
                  "", 0, Resz::Vege, "-t"},
         // j from Feladat by reference, never set back: each call is seen,
         // the one at i = 1 comparing nothing and answering true.
@@ -734,10 +756,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'",
                             "i = 1: 0 osszehasonlitas, egyezik", "benne van", Counts(2, 3, 6), "",
                             std::string("Ez nem a tankonyvi kereses: a 2. kiprobalt "
-                                        "kezdopozicion mashogy jar el."),
+                                        "kezdopozicion maskepp jar el."),
                             std::string("Az i = 1 kezdopozicion a tankonyvi kereses 3 "
                                         "osszehasonlitas utan egyezest talal, ez a kod 0 "
-                                        "utan egyezest talal."),
+                                        "osszehasonlitas utan egyezest talal."),
                             kTextbookFindsAt1}),
                  "", 0, Resz::Egesz, "-t"},
         // tolower: the code calls equal what the bytes do not; said.
@@ -749,25 +771,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "bajtok kulonboznek: s[1] = 'A', p[0] = 'a'")}),
                  "", 0, Resz::Eleje, "-t"},
         // Egyezik with the position last: calls not seen, comparisons are.
-        SlipCase{
-            "CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
-            Lines({std::string(
-                       "Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
-                       "kezdopoziciokat az osszehasonlitasokbol szamolom."),
-                   "", "Szoveg (s): \"almafa\", n = 6"}),
-            "", 0, Resz::Eleje, "-t"},
+        SlipCase{"CallsNotSeen", "lepesenkent_parameter_sorrend", "almafa\nfa\n",
+                 Lines({std::string("A lepesenkent az Egyezik hivasait nem tudja kulon kovetni "
+                                    "(src/main.cpp, 32. sor): a "
+                                    "kezdopoziciokat az osszehasonlitasokbol szamolja."),
+                        "", "Szoveg (s): \"almafa\", n = 6"}),
+                 "", 0, Resz::Eleje, "-t"},
         // The same on an empty word: nothing is compared, so no position is
         // seen, and none is said to be left out.
-        SlipCase{"CallsNotSeenEmptyWord", "lepesenkent_parameter_sorrend", "abc\n\n",
-                 Lines({std::string("Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, "
-                                    "32. sor): a kezdopoziciokat az osszehasonlitasokbol "
-                                    "szamolom."),
-                        "", "Szoveg (s): \"abc\", n = 3", "Szo (p):    \"\", m = 0",
-                        "Kezdopoziciok: i = 0 .. n - m = 3", "Jelek: = egyezo, x eltero bajt", "",
-                        "benne van",
-                        std::string("Kiprobalt kezdopoziciok: nem latszanak, osszehasonlitasok: "
-                                    "0, legfeljebb (n - m + 1) * m = 0")}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "CallsNotSeenEmptyWord", "lepesenkent_parameter_sorrend", "abc\n\n",
+            Lines({std::string(
+                       "A lepesenkent az Egyezik hivasait nem tudja kulon kovetni (src/main.cpp, "
+                       "32. sor): a kezdopoziciokat az osszehasonlitasokbol "
+                       "szamolja."),
+                   "", "Szoveg (s): \"abc\", n = 3", "Szo (p):    \"\", m = 0",
+                   "Kezdopoziciok: i = 0 .. n - m = 3", "", "benne van",
+                   std::string("Kiprobalt kezdopoziciok: nem latszanak, osszehasonlitasok: "
+                               "0, legfeljebb (n - m + 1) * m = 0")}),
+            "", 0, Resz::Egesz, "-t"},
         // The text walked with an iterator, the word with a range-for, or
         // both left to std::equal: the recording string's iterators read by
         // index, so each is the textbook scan, read by read.
@@ -789,30 +811,32 @@ INSTANTIATE_TEST_SUITE_P(
             "FrontOfTheEmptyWord", "lepesenkent_elso_betu_front", "alma\n\n",
             Header("alma", "", 4) +
                 Lines(
-                    {std::string(
-                         "i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = (a "
-                         "szon kivul)"),
-                     std::string(
-                         "i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', p[0] = (a "
-                         "szon kivul)"),
-                     std::string(
-                         "i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', p[0] = (a "
-                         "szon kivul)"),
-                     std::string(
-                         "i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', p[0] = (a "
-                         "szon kivul)"),
+                    {std::string("i = 0 (hivas nelkul): 1 osszehasonlitas, elteres: s[0] = 'a', "
+                                 "p[0] = 0 (a "
+                                 "szo veget jelzo nulla bajt)"),
+                     std::string("i = 1 (hivas nelkul): 1 osszehasonlitas, elteres: s[1] = 'l', "
+                                 "p[0] = 0 (a "
+                                 "szo veget jelzo nulla bajt)"),
+                     std::string("i = 2 (hivas nelkul): 1 osszehasonlitas, elteres: s[2] = 'm', "
+                                 "p[0] = 0 (a "
+                                 "szo veget jelzo nulla bajt)"),
+                     std::string("i = 3 (hivas nelkul): 1 osszehasonlitas, elteres: s[3] = 'a', "
+                                 "p[0] = 0 (a "
+                                 "szo veget jelzo nulla bajt)"),
                      std::string(
                          "i = 4 (hivas nelkul): 1 osszehasonlitas, nem egyezik; s[4] a szovegen "
                          "kivul"),
                      "i = 4: 0 osszehasonlitas, egyezik",
-                     "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
+                     "Valasz itt: benne van, de a leforditott szokereso mast is irhat (lasd lent)",
                      Counts(5, 5, 0), "", kFirstPositionDiffers,
-                     "Az i = 0 kezdopozicion a kod nem az Egyezikkel, hanem maga hasonlit ossze.",
+                     "Az i = 0 kezdopozicion a kod nem az Egyezik fuggvennyel hasonlit ossze, "
+                     "hanem maga.",
                      "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
-                     std::string("Nem definialt viselkedes: a kod p[0]-t olvasta (32. sor), a "
-                                 "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
-                                 "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
-                                 "vagy le is allhat.")}),
+                     std::string(
+                         "Nem definialt viselkedes: a kod p[0]-t olvasta (32. sor), a "
+                         "szon kivul (hossza 0). A lepesenkent itt 0-nak veszi; a szokereso azt "
+                         "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                         "vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // Parameters taken as std::string_view: the view records its reads
         // as the string it views, so the trace is the textbook scan's; a part
@@ -831,24 +855,23 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("Kiprobalt kezdopoziciok: 5, osszehasonlitasok: 6 (ebbol 6 a "
                                "konyvtarban), legfeljebb (n - m + 1) * m = 10"),
                    "",
-                   std::string("A konyvtar 6 osszehasonlitast vegzett a kod helyett (== vagy != "
-                               "(13. sor)): ezeket abbol szamoltam, amit a hivasok kaptak, "
-                               "egyenkent nem latszanak.")}),
+                   std::string(
+                       "A konyvtar 6 osszehasonlitast vegzett a kod helyett (== vagy != "
+                       "(13. sor)): ezeket a lepesenkent abbol szamolja, amit a hivasok kaptak, "
+                       "egyenkent nem latszanak.")}),
             "", 0, Resz::Vege, "-t"},
         // A pointer of the learner's own into the text: the reads cannot be
         // seen; the answer is the code's.
-        SlipCase{
-            "ReadsNotSeen", "lepesenkent_mutato", "almafa\nfa\n",
-            Lines({std::string(
-                       "Ennek a kodnak az olvasasait nem tudom kovetni (src/main.cpp, 11. sor): a "
-                       "valaszt a program irja ki, a lepesei nem latszanak."),
-                   "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
-                   "Kezdopoziciok: i = 0 .. n - m = 4", "Jelek: = egyezo, x eltero bajt", "",
-                   "benne van",
-                   std::string("Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak, "
-                               "legfeljebb (n - m "
-                               "+ 1) * m = 10")}),
-            "", 0, Resz::Egesz, "-t"},
+        SlipCase{"ReadsNotSeen", "lepesenkent_mutato", "almafa\nfa\n",
+                 Lines({std::string("A lepesenkent ennek a kodnak az olvasasait nem tudja kovetni "
+                                    "(src/main.cpp, 11. sor): a "
+                                    "valaszt a program irja ki, a lepesei nem latszanak."),
+                        "", "Szoveg (s): \"almafa\", n = 6", "Szo (p):    \"fa\", m = 2",
+                        "Kezdopoziciok: i = 0 .. n - m = 4", "", "benne van",
+                        std::string("Kiprobalt kezdopoziciok es osszehasonlitasok: nem latszanak, "
+                                    "legfeljebb (n - m "
+                                    "+ 1) * m = 10")}),
+                 "", 0, Resz::Egesz, "-t"},
         // A Feladat of three parameters: main calls it as it is, and that
         // search is the trace.
         SlipCase{"FeladatOfAnotherShape", "lepesenkent_harom_parameter", "xfa\nfa\n",
@@ -873,13 +896,14 @@ INSTANTIATE_TEST_SUITE_P(
         // main calls Feladat twice: the trace is the first call's, and that
         // is said; where it writes to the error output and calls exit(3),
         // all of it is shown apart from the trace, and the companion goes on.
-        SlipCase{"FeladatCalledTwice", "lepesenkent_ketszer", "abc\nab\n",
-                 Header("abc", "ab", 1) +
-                     Lines({"i = 0: 2 osszehasonlitas, egyezik",
-                            std::string("A main 2 alkalommal hivta meg a Feladatot; itt az 1. "
-                                        "hivas lepesei latszanak."),
-                            "", "benne van", Counts(1, 2, 4)}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "FeladatCalledTwice", "lepesenkent_ketszer", "abc\nab\n",
+            Header("abc", "ab", 1) +
+                Lines({"i = 0: 2 osszehasonlitas, egyezik",
+                       std::string("A main 2 alkalommal hivta meg a Feladat fuggvenyt; itt az 1. "
+                                   "hivas lepesei latszanak."),
+                       "", "benne van", Counts(1, 2, 4)}),
+            "", 0, Resz::Egesz, "-t"},
         // Its second call never ends, though the first, traced, did: the
         // companion stops it all the same, and says in which call.
         SlipCase{"SecondCallNeverEnds", "lepesenkent_ugras", "abcd\ncd\n",
@@ -888,25 +912,25 @@ INSTANTIATE_TEST_SUITE_P(
                             "i = 1: 1 osszehasonlitas, elteres: s[1] = 'b', p[0] = 'c'",
                             "i = 2: 2 osszehasonlitas, egyezik", "",
                             "A program kimenete:", "  benne van", "  Az x betu: "}),
-                 Line("A keresest megallitottam: a main 2. Feladat-hivasaban (ezt nem mutatom "
-                      "lepesenkent) a Feladat mar 6 alkalommal hivta meg az Egyeziket, tobbszor, "
+                 Line("A lepesenkent megallitotta a keresest: a main 2. Feladat-hivasaban (ennek "
+                      "lepesei nem latszanak) a Feladat mar 6 alkalommal hivta meg az Egyezik "
+                      "fuggvenyt, tobbszor, "
                       "mint ahany kezdopozicio lehet: vegtelen ciklus? No az i?"),
                  1, Resz::Egesz, "-t"},
         // main hands Feladat the word first: the steps still call the file's
         // first line s, and that is said, since Feladat sees them the other
         // way round.
-        SlipCase{
-            "FeladatGivenTheWordFirst", "lepesenkent_feladat_csere", "b\nabc\n",
-            Lines({"Szoveg (s): \"b\", n = 1", "Szo (p):    \"abc\", m = 3",
-                   "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -2)",
-                   "Jelek: = egyezo, x eltero bajt", "",
-                   "i = 0: 1 osszehasonlitas, elteres: s[0] = 'b', p[0] = 'a'",
-                   "i = 1: 1 osszehasonlitas, egyezik",
-                   std::string("A main elobb a szot, aztan a szoveget adta at a Feladatnak, "
-                               "forditott sorrendben. A lepesekben s megis a szoveg (a t2.txt 1. "
-                               "sora), p a szo (a 2. sora)."),
-                   "", "benne van"}),
-            "", 0, Resz::Eleje, "-t"},
+        SlipCase{"FeladatGivenTheWordFirst", "lepesenkent_feladat_csere", "b\nabc\n",
+                 Lines({"Szoveg (s): \"b\", n = 1", "Szo (p):    \"abc\", m = 3",
+                        "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -2)", "",
+                        "i = 0: 1 osszehasonlitas, elteres: s[0] = 'b', p[0] = 'a'",
+                        "i = 1: 1 osszehasonlitas, egyezik",
+                        std::string(
+                            "A main elobb a szot, aztan a szoveget adta at a Feladat fuggvenynek, "
+                            "forditott sorrendben. A lepesekben s megis a szoveg (a t2.txt 1. "
+                            "sora), p a szo (a 2. sora)."),
+                        "", "benne van"}),
+                 "", 0, Resz::Eleje, "-t"},
         SlipCase{"ErrorOutputAndExit", "lepesenkent_ketszer", "abc\nx\n",
                  Header("abc", "x", 2) +
                      Lines({"i = 0: 1 osszehasonlitas, elteres: s[0] = 'a', p[0] = 'x'",
@@ -938,16 +962,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Both copies printed before they are compared: the reads cannot
         // tell it from a debug line, and the companion says so at the line
         // instead of counting, or holding it against the textbook.
-        SlipCase{"PrintedCopiesCannotBeTold", "lepesenkent_kiiras_bizonytalan", "aaab\naab\n",
-                 kHeader + Lines({"i = 0: 0 osszehasonlitas, nem egyezik",
-                                  "i = 1: 0 osszehasonlitas, egyezik", "A program kimenete:",
-                                  "  a a", "  a a", "  a b", "  a a", "  a a", "  b b",
-                                  "  benne van", "", "benne van", Counts(2, 0, 6), "",
-                                  std::string("A kod kiirja, amit olvas (17. sor), es nem latom, "
-                                              "hogy a kiirt karaktereket ossze is hasonlitja-e: "
-                                              "ezeket nem szamoltam osszehasonlitasnak, es a "
-                                              "tankonyvi keresessel sem vetem ossze.")}),
-                 "", 0, Resz::Egesz, "-t"},
+        SlipCase{
+            "PrintedCopiesCannotBeTold", "lepesenkent_kiiras_bizonytalan", "aaab\naab\n",
+            kHeader +
+                Lines({"i = 0: 0 osszehasonlitas, nem egyezik", "i = 1: 0 osszehasonlitas, egyezik",
+                       "A program kimenete:", "  a a", "  a a", "  a b", "  a a", "  a a", "  b b",
+                       "  benne van", "", "benne van", Counts(2, 0, 6), "",
+                       std::string("A kod kiirja, amit olvas (17. sor), es a lepesenkent "
+                                   "nem latja, hogy a kiirt karaktereket ossze is "
+                                   "hasonlitja-e: ezeket nem szamolja "
+                                   "osszehasonlitasnak, es a tankonyvi keresessel "
+                                   "sem veti ossze.")}),
+            "", 0, Resz::Egesz, "-t"},
         // The last letter checked first with back(): a read of p[m - 1] on
         // its line, so the counts are the code's, one a position where the
         // last letters differ.
@@ -959,10 +985,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "i = 2: 1 osszehasonlitas, elteres: s[4] = 'a', p[2] = 'b'",
                        "i = 3: 4 osszehasonlitas, egyezik", "benne van", Counts(4, 7, 12), "",
                        kFirstPositionDiffers,
-                       std::string("Az i = 0 kezdopozicion az 1. osszehasonlitas a tankonyvben "
-                                   "s[0] es p[0], ennel a kodnal s[2] es p[2]."),
-                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
-                                   "utan elterest talal, ez a kod 1 utan elterest talal."),
+                       std::string(
+                           "Az i = 0 kezdopozicion az 1. osszehasonlitas a tankonyvi keresesben "
+                           "s[0] es p[0], ennel a kodnal viszont s[2] es p[2]."),
+                       std::string(
+                           "Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas "
+                           "utan elterest talal, ez a kod 1 osszehasonlitas utan elterest talal."),
                        "A tankonyvi kereses valasza: benne van (az i = 3 kezdopozicion)."}),
             "", 0, Resz::Egesz, "-t"},
         // The empty word has no last letter: back() reads before it, which is
@@ -970,16 +998,19 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{
             "BackOfTheEmptyWord", "lepesenkent_utolso_betu", "alma\n\n",
             Header("alma", "", 4) +
-                Lines({"i = 0: 1 osszehasonlitas, egyezik; s[-1] a szovegen kivul",
-                       "Valasz itt: benne van (a szokereso mast is irhat, lasd lent)",
-                       Counts(1, 1, 0), "", kFirstPositionDiffers,
-                       std::string("Az i = 0 kezdopozicion a tankonyvi kereses 0 osszehasonlitas "
-                                   "utan egyezest talal, ez a kod 1 utan egyezest talal."),
-                       "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
-                       std::string("Nem definialt viselkedes: a kod p[-1]-et olvasta (14. sor), a "
-                                   "szon kivul (hossza 0). Itt 0-nak vettem; a szokereso azt "
-                                   "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
-                                   "vagy le is allhat.")}),
+                Lines(
+                    {"i = 0: 1 osszehasonlitas, egyezik; s[-1] a szovegen kivul",
+                     "Valasz itt: benne van, de a leforditott szokereso mast is irhat (lasd lent)",
+                     Counts(1, 1, 0), "", kFirstPositionDiffers,
+                     std::string(
+                         "Az i = 0 kezdopozicion a tankonyvi kereses 0 osszehasonlitas "
+                         "utan egyezest talal, ez a kod 1 osszehasonlitas utan egyezest talal."),
+                     "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).", "",
+                     std::string(
+                         "Nem definialt viselkedes: a kod p[-1]-et olvasta (14. sor), a "
+                         "szon kivul (hossza 0). A lepesenkent itt 0-nak veszi; a szokereso azt "
+                         "olvassa, ami ott a memoriaban van, igy mast is valaszolhat, "
+                         "vagy le is allhat.")}),
             "", 0, Resz::Egesz, "-t"},
         // printf and puts: the program's output as cout's is, in its order,
         // and the verdict its last line.
@@ -1026,22 +1057,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "", 0},
         // while (!l && i < n - m): the last position is never tried.
         SlipCase{"BoundOneShort", "lepesenkent_korlat", "aaab\naab\n",
-                 kHeader + Lines(kPosition0) +
+                 kHeaderWithMarks + Lines(kPosition0) +
                      Lines({"Nincs benne", Counts(1, 3, 6), "", kPosition1NeverTried,
                             kTextbookFindsAt1}),
                  "", 0},
         // while (l && j < m - 1): Egyezik stops one comparison early, and
         // takes two equal letters for a match.
         SlipCase{"EgyezikStopsOneEarly", "lepesenkent_korai", "aaab\naab\n",
-                 kHeader + Lines({"i = 0: 2 osszehasonlitas, egyezik", "  s: aaab", "  p: aab",
-                                  "     ==", "benne van", Counts(1, 2, 6), "",
-                                  kFirstPositionDiffers, kMatchTooEarly, kTextbookFindsAt1}),
+                 kHeaderWithMarks +
+                     Lines({"i = 0: 2 osszehasonlitas, egyezik", "  s: aaab", "  p: aab",
+                            "     ==", "benne van", Counts(1, 2, 6), "", kFirstPositionDiffers,
+                            kMatchTooEarly, kTextbookFindsAt1}),
                  "", 0},
         // while (!l && i <= n - m + 1): one position too many, reading past
         // the text, which is said and shown.
         SlipCase{
             "BoundOneLong", "lepesenkent_tulfut", "aaaa\naab\n",
-            kHeaderAaaa +
+            kHeaderAaaaWithMarks +
                 Lines({"i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'", "  s: aaaa",
                        "  p: aab", "     ==x",
                        "i = 1: 3 osszehasonlitas, elteres: s[3] = 'a', p[2] = 'b'", "  s: aaaa",
@@ -1051,7 +1083,7 @@ INSTANTIATE_TEST_SUITE_P(
             "", 0},
         // i += 0 for ++i: Feladat never moves on; the companion stops it.
         SlipCase{"FeladatNeverMovesOn", "lepesenkent_helyben", "aaab\naab\n",
-                 kHeader + SixTimesPosition0(), Line(kFeladatStopped), 1},
+                 kHeaderWithMarks + SixTimesPosition0(), Line(kFeladatStopped), 1},
         // j += 0 for ++j, at a position past those recorded read by read:
         // Egyezik compares its first letters for ever, and is stopped too.
         // The positions before it are shown as far as they are kept.

@@ -23,7 +23,8 @@ std::string Jel(char c);
 const char* Valasz(bool l);
 
 // The verdict after a read outside a string, which is the companion's
-// alone: "benne van? (a szokereso mást is írhat)".
+// alone: "benne van – de a lefordított szokereso mást is írhat (lásd
+// Megjegyzések)", the page's notes below it.
 std::string BizonytalanValasz(bool l);
 
 // Where the program printed no verdict of its own.

@@ -42,7 +42,7 @@ string AnsiMegjegyzes(Iras iras, unsigned char bajt)
 
 string CsakAzElsoSzo(Iras iras, const string& szo)
 {
-    return Irva(iras, "Csak az első szót keresem: \"") + szo +
+    return Irva(iras, "A lepesenkent csak az első szót keresi: \"") + szo +
            Irva(iras, "\". A billentyűzetről olvasott szó nem lehet szóközös; szóközös "
                       "kifejezést a t2.txt 2. sorába írhatsz.");
 }
@@ -52,23 +52,24 @@ string Segitseg()
     return EkezetNelkul(
         "Használat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]\n"
         "\n"
-        "Lépésről lépésre megmutatja, mit csinál a szokereso keresése: az Egyezik és a\n"
-        "Feladat függvényt úgy, ahogy az src/main.cpp-ből a lepesenkent fordításakor\n"
-        "lefordult. A zipben kapott lepesenkent.exe a program eredeti kódját mutatja.\n"
-        "Ha átírod az src/main.cpp-t, és a projektet CMake-kel újrafordítod, a te\n"
-        "kódod lépéseit látod.\n"
-        "Bemenet: a munkakönyvtár t2.txt fájlja, mint a szokeresonél (1. sor a szöveg,\n"
-        "2. sor a szó). -b, --billentyuzet: a billentyűzetről kérdezi; ekkor a szöveg\n"
-        "egy egész sor, a szó viszont egyetlen, szóköz nélküli szó.\n"
+        "Lépésről lépésre megmutatja a szokereso keresését (az Egyezik és a Feladat\n"
+        "függvényt) úgy, ahogy a fordításkor az src/main.cpp-ben állt.\n"
+        "A zipben kapott lepesenkent.exe a program eredeti kódját mutatja. Ha átírod\n"
+        "az src/main.cpp-t, és a projektet CMake-kel újrafordítod, a te kódod lépéseit\n"
+        "látod.\n"
+        "Bemenet: annak a mappának a t2.txt-je, ahonnan indítod, mint a szokeresonél\n"
+        "(1. sor a szöveg, 2. sor a szó). -b, --billentyuzet: a billentyűzetről kéri be\n"
+        "a szöveget és a szót; ekkor a szöveg egy egész sor, a szó viszont egyetlen,\n"
+        "szóköz nélküli szó.\n"
         "Kódolás: UTF-8 (BOM-mal vagy anélkül) vagy ANSI; UTF-16 (Unicode) kódolású\n"
         "fájlra a válasz nem megbízható, azt mentsd el UTF-8 kódolással.\n"
         "Kimenet: minden kipróbált i kezdőpozícióra a szöveg (s), alatta a szó (p) az\n"
-        "i. bájttól kezdve, alattuk az összehasonlított bájtok (= egyező, x eltérő);\n"
+        "i. bájttól kezdve, alattuk az összehasonlítások jele (= egyező, x eltérő);\n"
         "a nem kiírható bájtok C++-os jelöléssel (\\t, \\0, \\xC3: egy bájt, amelynek\n"
         "értéke hexadecimálisan C3). Utána a válasz, ugyanaz, mint a szokeresoé (benne\n"
         "van / Nincs benne), a kipróbált kezdőpozíciók és az összehasonlítások száma,\n"
         "és az összehasonlítások legnagyobb lehetséges száma: (n - m + 1) * m. Ha a\n"
-        "kód máshogy keres, mint a tankönyvi keresés, ezt is megmondja. Az első 30\n"
+        "kód másképp keres, mint a tankönyvi keresés, ezt is megmondja. Az első 30\n"
         "kezdőpozíciót és az utolsót megmutatja, a közöttük levőket egy sor összegzi.\n"
         "-t, --tomor: kezdőpozíciónként egyetlen sor.\n"
         "--html: a lépéseket a lepesek.html oldalba írja (ebbe a mappába), és kiírja a\n"
@@ -94,13 +95,13 @@ string TulHosszuSor()
 
 string HibasFajlnevItt(const string& mappa)
 {
-    return EkezetNelkul("Hibás fájlnév (a t2.txt-t ebben a mappában kerestem: ") + mappa + ")";
+    return EkezetNelkul("Hibás fájlnév (a t2.txt-t ebben a mappában kereste: ") + mappa + ")";
 }
 
 string ElavultKod(const string& forras)
 {
-    return "Ez a lepesenkent a(z) " + forras +
-           EkezetNelkul(" egy korábbi változatából készült: a mostani kód még nem fordult le. "
+    return EkezetNelkul("Ez a lepesenkent a forrás (") + forras +
+           EkezetNelkul(") egy korábbi változatából készült: a mostani kód még nem fordult le. "
                         "Fordítsd újra (cmake --workflow --preset run), és ha lefordult, "
                         "indítsd újra.");
 }
