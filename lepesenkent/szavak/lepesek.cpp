@@ -37,15 +37,47 @@ string Karakter(char c)
     return c == '\'' ? string("'\\''") : "'" + Jel(c) + "'";
 }
 
-// The start of a string in quotes, short enough for an 80-column line.
-string Idezet(const string& t)
+// The bytes of the accented Latin letter at t[k] (U+00C0 to U+024F, but
+// the signs U+00D7 and U+00F7), two in UTF-8; 0 where there is none.
+std::size_t Betu(const string& t, std::size_t k)
+{
+    const auto elso = static_cast<unsigned char>(t[k]);
+    if (elso < 0xC3 || elso > 0xC9 || k + 1 >= t.size()) {
+        return 0;
+    }
+    const auto masodik = static_cast<unsigned char>(t[k + 1]);
+    const bool jel = elso == 0xC3 && (masodik == 0x97 || masodik == 0xB7);
+    return masodik >= 0x80 && masodik <= 0xBF && !jel ? 2 : 0;
+}
+
+// Whether every byte of t is printable ASCII or part of an accented letter.
+bool Betukbol(const string& t)
+{
+    std::size_t k = 0;
+    while (k < t.size()) {
+        const std::size_t betu = Betu(t, k);
+        if (betu == 0 && !(t[k] >= ' ' && t[k] <= '~')) {
+            return false;
+        }
+        k += std::max<std::size_t>(betu, 1);
+    }
+    return true;
+}
+
+// The start of a string in quotes, short enough for an 80-column line; its
+// accented letters as letters where betukkel, else every byte as Jel.
+string Idezet(const string& t, bool betukkel)
 {
     const std::size_t hossz = 48;
     string ki = "\"";
+    std::size_t oszlop = 1;
     std::size_t k = 0;
-    while (k < t.size() && ki.size() <= hossz) {
-        ki += t[k] == '"' ? string("\\\"") : Jel(t[k]);
-        ++k;
+    while (k < t.size() && oszlop <= hossz) {
+        const std::size_t betu = betukkel ? Betu(t, k) : 0;
+        const string jel = betu > 0 ? t.substr(k, betu) : t[k] == '"' ? string("\\\"") : Jel(t[k]);
+        ki += jel;
+        oszlop += betu > 0 ? 1 : jel.size();
+        k += std::max<std::size_t>(betu, 1);
     }
     return ki + (k < t.size() ? "\"..." : "\"");
 }
@@ -467,15 +499,19 @@ string BizonytalanValasz(bool l)
 }
 
 void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
-             bool tomor)
+             bool tomor, Iras iras)
 {
-    // Written with accents, printed without; every byte of s and p in it
-    // is shown as ASCII (Jel), so dropping the accents leaves them be.
+    // Written with accents, printed as iras shows them. Without accents,
+    // every byte of s and p in it is shown as ASCII (Jel), so dropping the
+    // accents leaves them be; with them, a text of letters keeps its own.
     std::ostringstream ki;
     const auto n = static_cast<int64_t>(s.size());
     const auto m = static_cast<int64_t>(p.size());
-    ki << "Szöveg (s): " << Idezet(s) << ", n = " << n << Szokozok(s) << '\n';
-    ki << "Szó (p):    " << Idezet(p) << ", m = " << m << Szokozok(p) << '\n';
+    const bool betukkel = iras != Iras::Konzol;
+    ki << "Szöveg (s): " << Idezet(s, betukkel && Betukbol(s)) << ", n = " << n << Szokozok(s)
+       << '\n';
+    ki << "Szó (p):    " << Idezet(p, betukkel && Betukbol(p)) << ", m = " << m << Szokozok(p)
+       << '\n';
     if (n - m >= 0) {
         ki << "Kezdőpozíciók: i = 0 .. n - m = " << n - m << '\n';
     } else {
@@ -509,7 +545,7 @@ void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomk
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
-    konzol << EkezetNelkul(ki.str());
+    konzol << Irva(iras, ki.str());
 }
 
 bool CsakValasz(const Nyomkovetes& nyom)
@@ -565,9 +601,10 @@ string ProgramKimenete(const Nyomkovetes& nyom, Iras iras, bool kiirasaval)
     return ki + Irva(iras, mondatok);
 }
 
-void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom)
+void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
+               Iras iras)
 {
-    const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
+    const string kimenet = ProgramKimenete(nyom, iras);
     if (!kimenet.empty()) {
         konzol << kimenet << '\n';
     }
@@ -610,7 +647,7 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     if (!megjegyzesek.empty()) {
         ki << '\n' << megjegyzesek;
     }
-    konzol << EkezetNelkul(ki.str());
+    konzol << Irva(iras, ki.str());
 }
 
 namespace {
