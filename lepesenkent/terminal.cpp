@@ -66,7 +66,8 @@ Terminal::Terminal()
         const char* const kodkeszlet = nl_langinfo(CODESET);
         konzol_.kodkeszlet = kodkeszlet == nullptr ? "" : kodkeszlet;
     }
-    std::setlocale(LC_CTYPE, eredeti.c_str());
+    // The name setlocale gave back is one it takes again.
+    static_cast<void>(std::setlocale(LC_CTYPE, eredeti.c_str()));
 }
 
 Terminal::~Terminal() = default;

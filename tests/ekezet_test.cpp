@@ -190,7 +190,7 @@ TEST(AccentedCompanionTest, LocaleChoosesTheAccents)
     const char* const most = std::setlocale(LC_CTYPE, nullptr);
     const std::string eredeti = most == nullptr ? "C" : most;
     const bool van = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-    std::setlocale(LC_CTYPE, eredeti.c_str());
+    static_cast<void>(std::setlocale(LC_CTYPE, eredeti.c_str()));
     if (!van) {
         GTEST_SKIP() << "this machine has no C.UTF-8 locale";
     }
