@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sz\xC3\xB6veg (s): \"2\\xC3\\x97"
                  "3\", n = 4\n"
                  "Sz\xC3\xB3 (p):    \"3\", m = 1\n"},
+        HeadCase{"DivisionSign",
+                 "6\xC3\xB7"
+                 "2",
+                 "2",
+                 "Sz\xC3\xB6veg (s): \"6\\xC3\\xB7"
+                 "2\", n = 4\n"
+                 "Sz\xC3\xB3 (p):    \"2\", m = 1\n"},
         HeadCase{"Tab", "\xC3\xA1\tb", "b",
                  "Sz\xC3\xB6veg (s): \"\\xC3\\xA1\\tb\", n = 4\n"
                  "Sz\xC3\xB3 (p):    \"b\", m = 1\n"},
