@@ -5,9 +5,10 @@
 #include "oldal/oldal.h"
 #include "rogzites/kovetes.h"
 #include "segedfvk.h"
+#include "szavak/konzol.h"
 #include "szavak/lepesek.h"
-#include "szavak/nevelo.h"
 #include "szavak/uzenetek.h"
+#include "terminal.h"
 
 #include <climits>
 #include <filesystem>
@@ -19,11 +20,11 @@
 
 namespace {
 
-bool Kiir()
+bool Kiir(Iras konzol)
 {
     cout.flush();
     if (!cout) {
-        cerr << IrasiHiba() << '\n';
+        cerr << IrasiHiba(string(), konzol) << '\n';
         return false;
     }
     return true;
@@ -51,7 +52,10 @@ string Mappa(const char* fajl = nullptr)
 // on in silence.
 class Sorfigyelo : public std::streambuf {
 public:
-    Sorfigyelo(std::streambuf* forras, std::ostream& ki) : forras_(forras), ki_(ki) {}
+    Sorfigyelo(std::streambuf* forras, std::ostream& ki, Iras konzol)
+        : forras_(forras), ki_(ki), konzol_(konzol)
+    {
+    }
 
     // What is left unread of the line the word came from.
     [[nodiscard]] string Maradek() const { return {gptr(), egptr()}; }
@@ -89,7 +93,7 @@ protected:
         }
         ++sorok_;
         if (sorok_ > 1 && Ures(sor_)) {
-            ki_ << UresSor() << '\n' << std::flush;
+            ki_ << UresSor(konzol_) << '\n' << std::flush;
         }
         setg(sor_.data(), sor_.data(), sor_.data() + sor_.size());
         return traits_type::to_int_type(*gptr());
@@ -98,6 +102,7 @@ protected:
 private:
     std::streambuf* forras_;
     std::ostream& ki_;
+    Iras konzol_;
     string sor_;
     int sorok_ = 0;
 };
@@ -207,10 +212,11 @@ Kapcsolok Kapcsolokat(const std::vector<string>& kapcsolok)
 }
 
 // The text and the word from the console, through the program's reader.
+// The notes are written as iras shows them, the errors as the console does.
 bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek,
-                  Iras iras)
+                  Iras iras, Iras konzol)
 {
-    Sorfigyelo figyelo(cin.rdbuf(), cout);
+    Sorfigyelo figyelo(cin.rdbuf(), cout, konzol);
     std::streambuf* const eredeti = cin.rdbuf(&figyelo);
     AdatokBillrol(szoveg, szo);
     const string maradek = figyelo.Maradek();
@@ -221,7 +227,7 @@ bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<strin
     }
     // The file reader refuses such lines; the console reader does not.
     if (szoveg.size() > INT_MAX || szo.size() > INT_MAX) {
-        cerr << TulHosszuSor() << '\n';
+        cerr << TulHosszuSor(konzol) << '\n';
         return false;
     }
     return true;
@@ -230,7 +236,7 @@ bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<strin
 // The text and the word from t2.txt, through the program's reader, whose
 // message names the folder it looked in here.
 bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& megjegyzesek,
-             Iras iras)
+             Iras iras, Iras konzol)
 {
     std::ostringstream uzenet;
     std::streambuf* const hibakimenet = cerr.rdbuf(uzenet.rdbuf());
@@ -239,7 +245,7 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
     if (!rendben) {
         const string mappa = Mappa();
         if (uzenet.str() == "Hibas fajlnev\n" && !mappa.empty()) {
-            cerr << HibasFajlnevItt(mappa) << '\n';
+            cerr << HibasFajlnevItt(mappa, konzol) << '\n';
         } else {
             cerr << uzenet.str();
         }
@@ -256,7 +262,7 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
 // (an edit not built yet, or one that did not compile), its steps are
 // another code's: it says so instead of showing them. A file it cannot read
 // (a companion taken to another machine) is not held against it.
-bool Elavult()
+bool Elavult(Iras konzol)
 {
     const string utja = Osszefuz(FORRAS_UTJA);
     if (utja.empty()) {
@@ -268,7 +274,7 @@ bool Elavult()
     if (!fajl || most.str() == Osszefuz(FORRAS_SZOVEGE)) {
         return false;
     }
-    cerr << ElavultKod(utja) << '\n';
+    cerr << ElavultKod(utja, konzol) << '\n';
     return true;
 }
 
@@ -276,32 +282,32 @@ bool Elavult()
 // A scan that was stopped, or that would end the program, gets its page too:
 // its steps and why it ended there, with no verdict.
 int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes::Nyomkovetes& nyom,
-         std::vector<string> megjegyzesek)
+         std::vector<string> megjegyzesek, Iras konzol)
 {
     const string leallas = Leallas(nyom);
     std::ofstream oldal("lepesek.html", std::ios::binary);
     Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom), leallas));
     oldal.close();
     if (!oldal) {
-        cerr << IrasiHiba("lepesek.html") << '\n';
+        cerr << IrasiHiba("lepesek.html", konzol) << '\n';
         return 1;
     }
     // The verdict too, as the program printed it, so the console answers as
     // szokereso's does.
     if (leallas.empty()) {
-        const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
+        const string kimenet = ProgramKimenete(nyom, konzol);
         if (!kimenet.empty()) {
             cout << kimenet << '\n';
         }
-        cout << (nyom.valaszolt ? string(Valasz(nyom.l)) : EkezetNelkul(NincsValasz())) << '\n';
+        cout << (nyom.valaszolt ? string(Valasz(nyom.l)) : Irva(konzol, NincsValasz())) << '\n';
     }
     const string hely = Mappa("lepesek.html");
-    cout << OldalKesz(hely) << '\n';
-    if (!Kiir()) {
+    cout << OldalKesz(hely, konzol) << '\n';
+    if (!Kiir(konzol)) {
         return 1;
     }
     if (!leallas.empty()) {
-        cerr << EkezetNelkul(leallas) << '\n';
+        cerr << Irva(konzol, leallas) << '\n';
         return 1;
     }
     return 0;
@@ -313,16 +319,20 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
 // cppcheck-suppress constParameter
 int main(int argc, char* argv[])
 {
+    // Whether the console shows accents, decided once; every text the
+    // console gets is written so.
+    const Terminal terminal;
+    const Iras konzol = KonzolIrasa(terminal.Allapota());
     const Kapcsolok k = Kapcsolokat(std::vector<string>(argv + 1, argv + argc));
     if (!k.ismeretlen.empty()) {
-        cerr << IsmeretlenKapcsolo(k.ismeretlen) << '\n';
+        cerr << IsmeretlenKapcsolo(k.ismeretlen, konzol) << '\n';
         return 2;
     }
     if (k.segitseg) {
-        cout << Segitseg();
-        return Kiir() ? 0 : 1;
+        cout << Segitseg(konzol);
+        return Kiir(konzol) ? 0 : 1;
     }
-    if (Elavult()) {
+    if (Elavult(konzol)) {
         return 1;
     }
 
@@ -331,16 +341,16 @@ int main(int argc, char* argv[])
     KovetettSzoveg szo;
     std::vector<string> megjegyzesek;
     // The notes are written for where they go: the page, or the console.
-    const Iras iras = k.html ? Iras::Oldal : Iras::Konzol;
-    const bool beolvasva = k.billentyuzet ? Billentyurol(szoveg, szo, megjegyzesek, iras)
-                                          : Fajlbol(szoveg, szo, megjegyzesek, iras);
+    const Iras iras = k.html ? Iras::Oldal : konzol;
+    const bool beolvasva = k.billentyuzet ? Billentyurol(szoveg, szo, megjegyzesek, iras, konzol)
+                                          : Fajlbol(szoveg, szo, megjegyzesek, iras, konzol);
     if (!beolvasva) {
         return 1;
     }
 
     const kovetes::Forditas forditas = kovetes::Forditasa();
     if (forditas.szint == kovetes::Szint::Futtathatatlan) {
-        cerr << EkezetNelkul(Forditasrol(forditas)) << '\n';
+        cerr << Irva(konzol, Forditasrol(forditas)) << '\n';
         return 1;
     }
     if (forditas.szint != kovetes::Szint::Teljes) {
@@ -348,20 +358,20 @@ int main(int argc, char* argv[])
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
     if (k.html) {
-        return Html(szoveg, szo, nyom, megjegyzesek);
+        return Html(szoveg, szo, nyom, megjegyzesek, konzol);
     }
     if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
-        Lepesek(cout, szoveg, szo, nyom, k.tomor);
+        Lepesek(cout, szoveg, szo, nyom, k.tomor, konzol);
         const string figyelmeztetesek = Figyelmeztetesek(nyom);
         if (!figyelmeztetesek.empty()) {
-            cout << '\n' << EkezetNelkul(figyelmeztetesek);
+            cout << '\n' << Irva(konzol, figyelmeztetesek);
         }
-        const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
+        const string kimenet = ProgramKimenete(nyom, konzol);
         if (!kimenet.empty()) {
             cout << '\n' << kimenet;
         }
         cout.flush();
-        cerr << EkezetNelkul(Leallas(nyom)) << '\n';
+        cerr << Irva(konzol, Leallas(nyom)) << '\n';
         return 1;
     }
     for (const string& megjegyzes : megjegyzesek) {
@@ -370,7 +380,7 @@ int main(int argc, char* argv[])
     if (!megjegyzesek.empty()) {
         cout << '\n';
     }
-    Lepesek(cout, szoveg, szo, nyom, k.tomor);
-    Osszegzes(cout, szoveg, szo, nyom);
-    return Kiir() ? 0 : 1;
+    Lepesek(cout, szoveg, szo, nyom, k.tomor, konzol);
+    Osszegzes(cout, szoveg, szo, nyom, konzol);
+    return Kiir(konzol) ? 0 : 1;
 }

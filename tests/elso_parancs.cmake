@@ -45,7 +45,7 @@ foreach(tanulo IN LISTS tanulok)
     # It runs: a trace and a verdict, or a plain Hungarian word on what it
     # cannot show; never a crash.
     if(NOT (eredmeny EQUAL 0 AND kimenet MATCHES "\n(benne van|Nincs benne)\r?\n")
-       AND NOT (eredmeny EQUAL 1 AND hiba MATCHES "^A kodot nem tudom lefuttatni"))
+       AND NOT (eredmeny EQUAL 1 AND hiba MATCHES "^A lepesenkent nem tudja lefuttatni a kodot"))
         message(FATAL_ERROR "${tanulo}: lepesenkent (${eredmeny}):\n${kimenet}${hiba}")
     endif()
     message(STATUS "${tanulo}: built and ran")
@@ -129,7 +129,7 @@ execute_process(COMMAND "${MAPPA}/build/run/lepesenkent" --html
     RESULT_VARIABLE eredmeny OUTPUT_VARIABLE kimenet ERROR_VARIABLE hiba)
 file(READ "${MAPPA}/examples/lepesek.html" oldal)
 if(NOT eredmeny EQUAL 1 OR NOT kimenet MATCHES "^Kesz a lepesek.html"
-   OR NOT hiba MATCHES "^A keresest megallitottam: .*vegtelen ciklus\\?"
+   OR NOT hiba MATCHES "^A lepesenkent megallitotta a keresest: .*vegtelen ciklus\\?"
    OR NOT oldal MATCHES "\"leallas\":")
     message(FATAL_ERROR "the page of a stopped scan (${eredmeny}):\n${kimenet}${hiba}")
 endif()

@@ -108,7 +108,7 @@ TEST(CompanionHelpTest, SaysWhatHoldsForEveryBuild)
     const auto got = RunProgram(teszt::CompanionPath(), dir.path(), options);
     const std::string& help = got.out;
     // The zip's build traces the program as shipped; an edit needs a rebuild.
-    EXPECT_TRUE(Has(help, "az src/main.cpp-bol")) << help;
+    EXPECT_TRUE(Has(help, "ahogy a forditaskor az src/main.cpp-ben allt")) << help;
     EXPECT_TRUE(Has(help, "A zipben kapott lepesenkent.exe a program eredeti kodjat mutatja."))
         << help;
     EXPECT_TRUE(Has(help, "CMake-kel ujraforditod")) << help;

@@ -188,12 +188,12 @@ std::string Steps(const std::string& text, const std::string& word, bool compact
     return out.str();
 }
 
-// The trace of "aab" in "aaab" begins so, and ends so.
-const std::string kAaabHeader = "Szoveg (s): \"aaab\", n = 4\n"
-                                "Szo (p):    \"aab\", m = 3\n"
-                                "Kezdopoziciok: i = 0 .. n - m = 1\n"
-                                "Jelek: = egyezo, x eltero bajt\n"
-                                "\n";
+// The trace of "aab" in "aaab" begins so, with the marks' legend where the
+// marks follow (not in the compact trace), and ends so.
+const std::string kAaabStrings = "Szoveg (s): \"aaab\", n = 4\n"
+                                 "Szo (p):    \"aab\", m = 3\n"
+                                 "Kezdopoziciok: i = 0 .. n - m = 1\n";
+const std::string kAaabHeader = kAaabStrings + "Jelek: = egyezo, x eltero bajt\n\n";
 const std::string kAaabEnd =
     "benne van\n"
     "Kiprobalt kezdopoziciok: 2, osszehasonlitasok: 6, legfeljebb (n - m + 1) * m = 6\n";
@@ -216,7 +216,7 @@ TEST(LepesekOutputTest, ShowsEachPositionWhole)
 TEST(LepesekOutputTest, CompactIsOneLineAPosition)
 {
     EXPECT_EQ(Steps("aaab", "aab", true),
-              kAaabHeader +
+              kAaabStrings + "\n" +
                   "i = 0: 3 osszehasonlitas, elteres: s[2] = 'a', p[2] = 'b'\n"
                   "i = 1: 3 osszehasonlitas, egyezik\n" +
                   kAaabEnd);
@@ -228,7 +228,6 @@ TEST(LepesekOutputTest, NoPositionForALongerWord)
               "Szoveg (s): \"aa\", n = 2\n"
               "Szo (p):    \"aaa\", m = 3\n"
               "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -1)\n"
-              "Jelek: = egyezo, x eltero bajt\n"
               "\n"
               "Nincs benne\n"
               "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
@@ -240,9 +239,11 @@ TEST(LepesekOutputTest, EveryByteShownAsWhatItIs)
     // full stop: only the full stop shows as a dot, and every cell is as
     // wide as the widest, so the word stays under its place.
     const std::string steps = Steps("f\xC3\xA1\t\\.x", "\xC3\xA9");
-    EXPECT_NE(steps.find("Bajtok: \\t tabulator, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
-                         "\\xC3 bajt hexaban\n"),
-              std::string::npos)
+    EXPECT_NE(
+        steps.find("Bajtok: \\t tabulator, \\r kocsivissza (CR), \\n soremeles (LF), \\0 nulla,\n"
+                   "        \\\\ visszaperjel, "
+                   "\\xC3 bajt hexaban\n"),
+        std::string::npos)
         << steps;
     EXPECT_NE(steps.find("i = 1: 2 osszehasonlitas, elteres: s[2] = '\\xA1', p[1] = '\\xA9'\n"
                          "  s: f   \\xC3\\xA1\\t  \\\\  .   x\n"

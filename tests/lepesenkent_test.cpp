@@ -126,22 +126,27 @@ const std::string kUtf16Note =
     "A t2.txt UTF-16 kodolasu (BOM: FF FE): minden betu ket bajt, a kereses pedig bajtokat "
     "hasonlit ossze, ezert a valasza nem megbizhato. Jegyzettomb: Fajl > Mentes maskent, "
     "Kodolas: UTF-8.";
-const std::string kOnlyFirstWord =
-    "Csak az elso szot keresem: \"korte\". A billentyuzetrol olvasott szo nem lehet szokozos; "
-    "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
+const std::string kOnlyFirstWord = "A lepesenkent csak az elso szot keresi: \"korte\". A "
+                                   "billentyuzetrol olvasott szo nem lehet szokozos; "
+                                   "szokozos kifejezest a t2.txt 2. soraba irhatsz.";
 const std::string kBlankHint = "(Ures sor. Ird be a keresett szot, szokoz nelkul.)";
-const std::string kHeader =
+// The trace's head; a trace that draws marks (not the compact one) names
+// them in a line of their own before the blank line.
+const std::string kHeader = Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
+                                   "Kezdopoziciok: i = 0 .. n - m = 1", ""});
+const std::string kMarks = "Jelek: = egyezo, x eltero bajt";
+const std::string kHeaderWithMarks =
     Lines({"Szoveg (s): \"aaab\", n = 4", "Szo (p):    \"aab\", m = 3",
-           "Kezdopoziciok: i = 0 .. n - m = 1", "Jelek: = egyezo, x eltero bajt", ""});
+           "Kezdopoziciok: i = 0 .. n - m = 1", kMarks, ""});
 const std::string kHelp =
     Line("Hasznalat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]");
 const std::string kNotFound =
-    Line("Hibas fajlnev (a t2.txt-t ebben a mappaban kerestem: " + kMappa + ")");
+    Line("Hibas fajlnev (a t2.txt-t ebben a mappaban kereste: " + kMappa + ")");
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CompanionTest,
     testing::Values(
-        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "", kHeader,
+        CompanionCase{"FromFile", Setup::File, "aaab\naab\n", "", "", kHeaderWithMarks,
                       Lines({"benne van", kCounts62}), "", 0},
         CompanionCase{"Compact", Setup::File, "aaab\naab\n", "--tomor", "",
                       kHeader +
@@ -296,12 +301,12 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     const auto got = RunProgram(*program, dir_.path(), options);
     EXPECT_TRUE(StartsWith(got.out, "Kesz a lepesek.html, nyisd meg egy bongeszoben")) << got.out;
     EXPECT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << got.out;
-    EXPECT_TRUE(
-        StartsWith(got.err, "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg"))
+    EXPECT_TRUE(StartsWith(
+        got.err, "A lepesenkent megallitotta a keresest: a Feladat mar 6 alkalommal hivta meg"))
         << got.err;
     EXPECT_EQ(got.status, 1);
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
-    EXPECT_NE(oldal.find(R"("leallas":"A keresést megállítottam: a Feladat már 6)"),
+    EXPECT_NE(oldal.find(R"("leallas":"A lepesenkent megállította a keresést: a Feladat már 6)"),
               std::string::npos);
     EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13],[1,1,1,13],[2,2,0,13]])"), std::string::npos);
 }

@@ -119,6 +119,9 @@ RunResult RunProgram(const fs::path& program, const fs::path& workDir, const Run
     if (options.addressSpaceKiB != 0) {
         command += "ulimit -v " + std::to_string(options.addressSpaceKiB) + " && ";
     }
+#ifndef _WIN32
+    command += "LC_ALL=" + options.locale + " ";
+#endif
     // A checker such as valgrind can be put in front of the program; it must
     // stay silent unless it finds something, as then the comparison fails.
     if (const char* wrapper = std::getenv("SZOKERESO_PROGRAM_WRAPPER")) {

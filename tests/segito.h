@@ -49,6 +49,10 @@ struct RunOptions {
     std::string input; // standard input; empty: none
     Stdout mode = Stdout::Captured;
     std::uintmax_t addressSpaceKiB = 0; // a limit on the program's memory; 0: none
+    // The locale the program's environment names (LC_ALL), as a terminal's
+    // would: "C" shows the companion's texts without accents whatever the
+    // test runs in, "C.UTF-8" with them. Windows has no such variable.
+    std::string locale = "C";
 };
 
 struct RunResult {

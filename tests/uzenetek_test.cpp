@@ -101,18 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "értéke hexadecimálisan E1)."},
         TextCase{"FirstWordAsTyped",
                  [](Iras iras) { return CsakAzElsoSzo(iras, "k\xC3\xB6rte\""); },
-                 "Csak az elso szot keresem: \"k\xC3\xB6rte\"\". A billentyuzetrol olvasott szo "
+                 "A lepesenkent csak az elso szot keresi: \"k\xC3\xB6rte\"\". A billentyuzetrol "
+                 "olvasott szo "
                  "nem lehet szokozos; szokozos kifejezest a t2.txt 2. soraba irhatsz.",
-                 "Csak az első szót keresem: \"k\xC3\xB6rte\"\". A billentyűzetről olvasott szó "
+                 "A lepesenkent csak az első szót keresi: \"k\xC3\xB6rte\"\". A billentyűzetről "
+                 "olvasott szó "
                  "nem lehet szóközös; szóközös kifejezést a t2.txt 2. sorába írhatsz."},
-        TextCase{"BuildReadsOnly",
-                 [](Iras iras) {
-                     return Irva(iras, Forditasrol({kovetes::Szint::Olvasasok, 32}));
-                 },
-                 "Az Egyezik hivasait nem tudom kulon kovetni (src/main.cpp, 32. sor): a "
-                 "kezdopoziciokat az osszehasonlitasokbol szamolom.",
-                 "Az Egyezik hívásait nem tudom külön követni (src/main.cpp, 32. sor): a "
-                 "kezdőpozíciókat az összehasonlításokból számolom."},
+        TextCase{
+            "BuildReadsOnly",
+            [](Iras iras) {
+                return Irva(iras, Forditasrol({kovetes::Szint::Olvasasok, 32}));
+            },
+            "A lepesenkent az Egyezik hivasait nem tudja kulon kovetni (src/main.cpp, 32. sor): a "
+            "kezdopoziciokat az osszehasonlitasokbol szamolja.",
+            "A lepesenkent az Egyezik hívásait nem tudja külön követni (src/main.cpp, 32. sor): a "
+            "kezdőpozíciókat az összehasonlításokból számolja."},
         TextCase{"TextbookGoesFurther",
                  [](Iras iras) { return Irva(iras, TankonyviElteres(Kevesebb())); },
                  "Ez nem a tankonyvi kereses: az i = 1 kezdopoziciot mar nem probalja ki, a "
@@ -124,28 +127,35 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SuffixesOfFive",
                  [](Iras iras) { return Irva(iras, Figyelmeztetesek(OtodikKivul())); },
                  "Nem definialt viselkedes: a kod s[5]-ot olvasta (13. sor), a szovegen kivul "
-                 "(hossza 4). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memoriaban "
+                 "(hossza 4). A lepesenkent itt 0-nak veszi; a szokereso azt olvassa, ami ott a "
+                 "memoriaban "
                  "van, igy mast is valaszolhat, vagy le is allhat.\n"
                  "A konyvtar 5 osszehasonlitast vegzett a kod helyett (compare (9. sor)): "
-                 "ezeket abbol szamoltam, amit a hivasok kaptak, egyenkent nem latszanak.\n",
+                 "ezeket a lepesenkent abbol szamolja, amit a hivasok kaptak, egyenkent nem "
+                 "latszanak.\n",
                  "Nem definiált viselkedés: a kód s[5]-öt olvasta (13. sor), a szövegen kívül "
-                 "(hossza 4). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában "
+                 "(hossza 4). A lepesenkent itt 0-nak veszi; a szokereso azt olvassa, ami ott a "
+                 "memóriában "
                  "van, így mást is válaszolhat, vagy le is állhat.\n"
                  "A könyvtár 5 összehasonlítást végzett a kód helyett (compare (9. sor)): "
-                 "ezeket abból számoltam, amit a hívások kaptak, egyenként nem látszanak.\n"},
+                 "ezeket a lepesenkent abból számolja, amit a hívások kaptak, egyenként nem "
+                 "látszanak.\n"},
         TextCase{"Stopped", [](Iras iras) { return Irva(iras, Leallas(Megallitva())); },
-                 "A keresest megallitottam: a Feladat mar 6 alkalommal hivta meg az Egyeziket, "
+                 "A lepesenkent megallitotta a keresest: a Feladat mar 6 alkalommal hivta meg az "
+                 "Egyezik fuggvenyt, "
                  "pedig csak n - m + 1 = 2 kezdopozicio van: vegtelen ciklus? No az i?",
-                 "A keresést megállítottam: a Feladat már 6 alkalommal hívta meg az Egyeziket, "
+                 "A lepesenkent megállította a keresést: a Feladat már 6 alkalommal hívta meg az "
+                 "Egyezik függvényt, "
                  "pedig csak n - m + 1 = 2 kezdőpozíció van: végtelen ciklus? Nő az i?"},
         TextCase{"AtOutside", [](Iras iras) { return Irva(iras, Leallas(AtMasikSzovegen())); },
                  "A szokereso itt leallna: std::out_of_range: egy masik szoveg.at(3) (13. sor; "
                  "egy masik szoveg hossza 2)",
                  "A szokereso itt leállna: std::out_of_range: egy másik szöveg.at(3) (13. sor; "
                  "egy másik szöveg hossza 2)"},
-        TextCase{"UnsureAnswer", [](Iras iras) { return Irva(iras, BizonytalanValasz(true)); },
-                 "benne van? (a szokereso mast is irhat)",
-                 "benne van? (a szokereso mást is írhat)"}),
+        TextCase{
+            "UnsureAnswer", [](Iras iras) { return Irva(iras, BizonytalanValasz(true)); },
+            "benne van \xE2\x80\x93 de a leforditott szokereso mast is irhat (lasd Megjegyzesek)",
+            "benne van – de a lefordított szokereso mást is írhat (lásd Megjegyzések)"}),
     teszt::CaseName());
 
 // What the learner named, a folder or an option, stays as it was typed in
@@ -155,11 +165,11 @@ TEST(ConsoleTextTest, KeepsWhatTheLearnerNamed)
     EXPECT_EQ(IsmeretlenKapcsolo("--b\xC3\xA9t"),
               "Ismeretlen kapcsolo: --b\xC3\xA9t (lepesenkent --help)");
     EXPECT_EQ(HibasFajlnevItt("C:\\Tanul\xC3\xB3k"),
-              "Hibas fajlnev (a t2.txt-t ebben a mappaban kerestem: C:\\Tanul\xC3\xB3k)");
+              "Hibas fajlnev (a t2.txt-t ebben a mappaban kereste: C:\\Tanul\xC3\xB3k)");
     EXPECT_EQ(OldalKesz("/home/\xC3\xA9n/lepesek.html"),
               "Kesz a lepesek.html, nyisd meg egy bongeszoben: /home/\xC3\xA9n/lepesek.html");
     EXPECT_EQ(ElavultKod("C:\\\xC3\xA9n\\src\\main.cpp"),
-              "Ez a lepesenkent a(z) C:\\\xC3\xA9n\\src\\main.cpp egy korabbi valtozatabol "
+              "Ez a lepesenkent a forras (C:\\\xC3\xA9n\\src\\main.cpp) egy korabbi valtozatabol "
               "keszult: a mostani kod meg nem fordult le. Forditsd ujra (cmake --workflow "
               "--preset run), es ha lefordult, inditsd ujra.");
 }

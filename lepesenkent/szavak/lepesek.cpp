@@ -37,15 +37,47 @@ string Karakter(char c)
     return c == '\'' ? string("'\\''") : "'" + Jel(c) + "'";
 }
 
-// The start of a string in quotes, short enough for an 80-column line.
-string Idezet(const string& t)
+// The bytes of the accented Latin letter at t[k] (U+00C0 to U+024F, but
+// the signs U+00D7 and U+00F7), two in UTF-8; 0 where there is none.
+std::size_t Betu(const string& t, std::size_t k)
+{
+    const auto elso = static_cast<unsigned char>(t[k]);
+    if (elso < 0xC3 || elso > 0xC9 || k + 1 >= t.size()) {
+        return 0;
+    }
+    const auto masodik = static_cast<unsigned char>(t[k + 1]);
+    const bool jel = elso == 0xC3 && (masodik == 0x97 || masodik == 0xB7);
+    return masodik >= 0x80 && masodik <= 0xBF && !jel ? 2 : 0;
+}
+
+// Whether every byte of t is printable ASCII or part of an accented letter.
+bool Betukbol(const string& t)
+{
+    std::size_t k = 0;
+    while (k < t.size()) {
+        const std::size_t betu = Betu(t, k);
+        if (betu == 0 && !(t[k] >= ' ' && t[k] <= '~')) {
+            return false;
+        }
+        k += std::max<std::size_t>(betu, 1);
+    }
+    return true;
+}
+
+// The start of a string in quotes, short enough for an 80-column line; its
+// accented letters as letters where betukkel, else every byte as Jel.
+string Idezet(const string& t, bool betukkel)
 {
     const std::size_t hossz = 48;
     string ki = "\"";
+    std::size_t oszlop = 1;
     std::size_t k = 0;
-    while (k < t.size() && ki.size() <= hossz) {
-        ki += t[k] == '"' ? string("\\\"") : Jel(t[k]);
-        ++k;
+    while (k < t.size() && oszlop <= hossz) {
+        const std::size_t betu = betukkel ? Betu(t, k) : 0;
+        const string jel = betu > 0 ? t.substr(k, betu) : t[k] == '"' ? string("\\\"") : Jel(t[k]);
+        ki += jel;
+        oszlop += betu > 0 ? 1 : jel.size();
+        k += std::max<std::size_t>(betu, 1);
     }
     return ki + (k < t.size() ? "\"..." : "\"");
 }
@@ -103,6 +135,27 @@ bool Tankonyvi(const Lepes& l, int64_t i, const string& s, const string& p)
     return l.s != NINCS && l.p != NINCS && l.s == i + l.p && Benne(l.s, s) && Benne(l.p, p);
 }
 
+// Whether every comparison of the position is the textbook's, so the marks
+// line (= and x) stands under the pairs it marks.
+bool Igazitott(const Pozicio& poz, const string& s, const string& p)
+{
+    return std::all_of(poz.lepesek.begin(), poz.lepesek.end(),
+                       [&](const Lepes& l) { return Tankonyvi(l, poz.i, s, p); });
+}
+
+// Whether a position the trace shows in full draws marks under its pairs.
+bool VanJele(const Nyomkovetes& nyom, const string& s, const string& p)
+{
+    const std::size_t reszletes =
+        std::min(nyom.poziciok.size(), static_cast<std::size_t>(kovetes::RESZLETES));
+    const auto jeles = [&](const Pozicio& poz) {
+        return !poz.lepesek.empty() && Igazitott(poz, s, p);
+    };
+    return std::any_of(nyom.poziciok.begin(),
+                       nyom.poziciok.begin() + static_cast<std::ptrdiff_t>(reszletes), jeles) ||
+           (!nyom.poziciok.empty() && jeles(nyom.poziciok.back()));
+}
+
 // The step a position ended on with a difference, or null where it ended
 // otherwise: a match, a stop, or nothing compared.
 const Lepes* Elteres(const Pozicio& poz)
@@ -112,6 +165,21 @@ const Lepes* Elteres(const Pozicio& poz)
     }
     const Lepes& l = poz.lepesek.back();
     return l.s == NINCS || l.p == NINCS || l.egyenlo ? nullptr : &l;
+}
+
+// A byte the code read, named as the page names it: s[3] = 'a', the null
+// byte after the last one (which a std::string holds), or outside.
+string Cella(const char* nev, int64_t k, const string& t)
+{
+    const string ki = string(nev) + "[" + std::to_string(k) + "] = ";
+    if (Benne(k, t)) {
+        return ki + Karakter(Bajt(t, k));
+    }
+    const bool szoveg = string(nev) == "s";
+    if (k == static_cast<int64_t>(t.size())) {
+        return ki + "0 (" + (szoveg ? "a szöveg" : "a szó") + " végét jelző nulla bájt)";
+    }
+    return ki + "(" + (szoveg ? "a szövegen" : "a szón") + " kívül)";
 }
 
 // How a position ended: a match, the difference it stopped at, or neither.
@@ -127,10 +195,7 @@ string Vege(const Pozicio& poz, const string& s, const string& p)
     if (l == nullptr) {
         return "nem egyezik";
     }
-    return "eltérés: s[" + std::to_string(l->s) +
-           "] = " + (Benne(l->s, s) ? Karakter(Bajt(s, l->s)) : "(a szövegen kívül)") + ", p[" +
-           std::to_string(l->p) +
-           "] = " + (Benne(l->p, p) ? Karakter(Bajt(p, l->p)) : "(a szón kívül)");
+    return "eltérés: " + Cella("s", l->s, s) + ", " + Cella("p", l->p, p);
 }
 
 // Where the code's answer at a position and the bytes it compared there
@@ -310,8 +375,7 @@ void Sorok(std::ostream& ki, const Pozicio& poz, const string& s, const string& 
     // The cells: the text, and the word wherever it was laid.
     const int64_t also = std::min<int64_t>(0, i);
     const int64_t felso = std::max(n, i + m);
-    const bool igazitott = std::all_of(poz.lepesek.begin(), poz.lepesek.end(),
-                                       [&](const Lepes& l) { return Tankonyvi(l, i, s, p); });
+    const bool igazitott = Igazitott(poz, s, p);
     const int64_t fokusz = std::min(std::max(Fokusz(poz), also), felso - 1);
     const auto [a, b] = Ablak(also, felso, i, fokusz, w);
     const bool ablak = a > also || b < felso;
@@ -431,29 +495,35 @@ const char* NincsValasz()
 
 string BizonytalanValasz(bool l)
 {
-    return Valasz(l) + string("? (a szokereso mást is írhat)");
+    return Valasz(l) + string(" – de a lefordított szokereso mást is írhat (lásd Megjegyzések)");
 }
 
 void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
-             bool tomor)
+             bool tomor, Iras iras)
 {
-    // Written with accents, printed without; every byte of s and p in it
-    // is shown as ASCII (Jel), so dropping the accents leaves them be.
+    // Written with accents, printed as iras shows them. Without accents,
+    // every byte of s and p in it is shown as ASCII (Jel), so dropping the
+    // accents leaves them be; with them, a text of letters keeps its own.
     std::ostringstream ki;
     const auto n = static_cast<int64_t>(s.size());
     const auto m = static_cast<int64_t>(p.size());
-    ki << "Szöveg (s): " << Idezet(s) << ", n = " << n << Szokozok(s) << '\n';
-    ki << "Szó (p):    " << Idezet(p) << ", m = " << m << Szokozok(p) << '\n';
+    const bool betukkel = iras != Iras::Konzol;
+    ki << "Szöveg (s): " << Idezet(s, betukkel && Betukbol(s)) << ", n = " << n << Szokozok(s)
+       << '\n';
+    ki << "Szó (p):    " << Idezet(p, betukkel && Betukbol(p)) << ", m = " << m << Szokozok(p)
+       << '\n';
     if (n - m >= 0) {
         ki << "Kezdőpozíciók: i = 0 .. n - m = " << n - m << '\n';
     } else {
         ki << "Kezdőpozíciók: nincs, a szó hosszabb a szövegnél (n - m = " << n - m << ")\n";
     }
-    ki << "Jelek: = egyező, x eltérő bájt\n";
+    if (!tomor && VanJele(nyom, s, p)) {
+        ki << "Jelek: = egyező, x eltérő bájt\n";
+    }
     const int64_t w = Szelesseg(s, p, nyom);
     if (w > 1) {
-        ki << "Bájtok: \\t tabulátor, \\r CR, \\n LF, \\0 nulla, \\\\ visszaperjel, "
-              "\\xC3 bájt hexában\n";
+        ki << "Bájtok: \\t tabulátor, \\r kocsivissza (CR), \\n soremelés (LF), \\0 nulla,\n"
+              "        \\\\ visszaperjel, \\xC3 bájt hexában\n";
     }
     ki << '\n';
 
@@ -475,7 +545,7 @@ void Lepesek(std::ostream& konzol, const string& s, const string& p, const Nyomk
         }
         Mutat(ki, nyom.poziciok.back(), s, p, w, tomor);
     }
-    konzol << EkezetNelkul(ki.str());
+    konzol << Irva(iras, ki.str());
 }
 
 bool CsakValasz(const Nyomkovetes& nyom)
@@ -516,22 +586,25 @@ string ProgramKimenete(const Nyomkovetes& nyom, Iras iras, bool kiirasaval)
         mondatok += "A program kilépési kódja: " + std::to_string(nyom.kilepesi_kod) + ".\n";
     }
     if (nyom.feladat_hivasai == 0) {
-        mondatok += "A main nem hívta meg a Feladatot, ezért nincsenek lépések.\n";
+        mondatok += "A main nem hívta meg a Feladat függvényt, ezért nincsenek lépések.\n";
     } else if (nyom.feladat_hivasai > 1) {
-        mondatok += "A main " + std::to_string(nyom.feladat_hivasai) +
-                    " alkalommal hívta meg a Feladatot; itt az 1. hívás lépései látszanak.\n";
+        mondatok +=
+            "A main " + std::to_string(nyom.feladat_hivasai) +
+            " alkalommal hívta meg a Feladat függvényt; itt az 1. hívás lépései látszanak.\n";
     }
     if (nyom.szo_elobb) {
-        mondatok += "A main előbb a szót, aztán a szöveget adta át a Feladatnak, fordított "
-                    "sorrendben. A lépésekben s mégis a szöveg (a t2.txt 1. sora), p a szó (a "
-                    "2. sora).\n";
+        mondatok +=
+            "A main előbb a szót, aztán a szöveget adta át a Feladat függvénynek, fordított "
+            "sorrendben. A lépésekben s mégis a szöveg (a t2.txt 1. sora), p a szó (a "
+            "2. sora).\n";
     }
     return ki + Irva(iras, mondatok);
 }
 
-void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom)
+void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
+               Iras iras)
 {
-    const string kimenet = ProgramKimenete(nyom, Iras::Konzol);
+    const string kimenet = ProgramKimenete(nyom, iras);
     if (!kimenet.empty()) {
         konzol << kimenet << '\n';
     }
@@ -541,7 +614,8 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     } else if (nyom.nem_definialt) {
         // Not szokereso's answer: past a string the real program reads
         // whatever lies there.
-        ki << "Válasz itt: " << Valasz(nyom.l) << " (a szokereso mást is írhat, lásd lent)\n";
+        ki << "Válasz itt: " << Valasz(nyom.l)
+           << ", de a lefordított szokereso mást is írhat (lásd lent)\n";
     } else {
         ki << Valasz(nyom.l) << '\n';
     }
@@ -573,7 +647,7 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
     if (!megjegyzesek.empty()) {
         ki << '\n' << megjegyzesek;
     }
-    konzol << EkezetNelkul(ki.str());
+    konzol << Irva(iras, ki.str());
 }
 
 namespace {
@@ -600,7 +674,8 @@ string KonyvtarSzavai(const Nyomkovetes& nyom)
     if (!hasonlito.empty()) {
         ki += "A könyvtár " + std::to_string(nyom.konyvtari) +
               " összehasonlítást végzett a kód helyett (" + Konyvtari(hasonlito) +
-              "): ezeket abból számoltam, amit a hívások kaptak, egyenként nem látszanak.\n";
+              "): ezeket a lepesenkent abból számolja, amit a hívások kaptak, egyenként nem "
+              "látszanak.\n";
     }
     const auto masolo = Hivasok(hol, true);
     if (!masolo.empty()) {
@@ -628,7 +703,7 @@ string KonyvtarSzavai(const Nyomkovetes& nyom)
     }
     if (!rejtve.empty()) {
         ki += "A kód nemcsak s[...]-vel és p[...]-vel olvas (" + Konyvtari(rejtve) +
-              "): ezeket az olvasásokat nem látom.\n";
+              "): ezeket az olvasásokat a lepesenkent nem látja.\n";
     }
     return ki;
 }
@@ -640,7 +715,7 @@ string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
 {
     const string hol = "Az i = " + std::to_string(t.i) + " kezdőpozíción ";
     if (!kod.egyezik_hivas) {
-        return hol + "a kód nem az Egyezikkel, hanem maga hasonlít össze.\n";
+        return hol + "a kód nem az Egyezik függvénnyel hasonlít össze, hanem maga.\n";
     }
     if (kod.nem_latszik) {
         return kod.eredmeny == t.egyezik ? string()
@@ -653,8 +728,8 @@ string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
         return "";
     }
     return hol + "a tankönyvi keresés " + std::to_string(t.c) + " összehasonlítás után " +
-           Igen(t.egyezik) + ", ez a kód " + std::to_string(c) + " után " + Igen(kod.eredmeny) +
-           ".\n";
+           Igen(t.egyezik) + ", ez a kód " + std::to_string(c) + " összehasonlítás után " +
+           Igen(kod.eredmeny) + ".\n";
 }
 
 } // namespace
@@ -674,14 +749,16 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
         ki += string("Nem definiált viselkedés: a kód ") + nev + "[" + std::to_string(k.index) +
               "]-" + Targyrag(k.index) + " olvasta (" + Sor(k.sor) + "), " + mi +
               " kívül (hossza " + std::to_string(k.hossz) +
-              "). Itt 0-nak vettem; a szokereso azt olvassa, ami ott a memóriában van, így mást "
+              "). A lepesenkent itt 0-nak veszi; a szokereso azt olvassa, ami ott a memóriában "
+              "van, így mást "
               "is válaszolhat, vagy le is állhat.\n";
     }
     ki += KonyvtarSzavai(nyom);
     if (nyom.kiirt_sor != 0) {
         ki += "A kód kiírja, amit olvas (" + Sor(nyom.kiirt_sor) +
-              "), és nem látom, hogy a kiírt karaktereket össze is hasonlítja-e: ezeket nem "
-              "számoltam összehasonlításnak, és a tankönyvi kereséssel sem vetem össze.\n";
+              "), és a lepesenkent nem látja, hogy a kiírt karaktereket össze is hasonlítja-e: "
+              "ezeket nem számolja összehasonlításnak, és a tankönyvi kereséssel sem veti "
+              "össze.\n";
     }
     if (nyom.kivul > 0) {
         ki += "Megjegyzés: " + std::to_string(nyom.kivul) +
@@ -701,10 +778,10 @@ string TankonyviElteres(const Nyomkovetes& nyom)
     case Elteres::Mashol: {
         const Pozicio& kod = t.kod;
         ki = "Ez nem a tankönyvi keresés: " + NeveloSorszam(t.k + 1) +
-             " kipróbált kezdőpozíción máshogy jár el.\n";
+             " kipróbált kezdőpozíción másképp jár el.\n";
         if (kod.i != t.i) {
             ki += "A tankönyvi keresés itt az i = " + std::to_string(t.i) +
-                  " kezdőpozíciót próbálja, ez a kód az i = " + std::to_string(kod.i) +
+                  " kezdőpozíciót próbálja ki, ez a kód az i = " + std::to_string(kod.i) +
                   " kezdőpozíciót.\n";
             break;
         }
@@ -721,9 +798,10 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                 : l.p == NINCS ? "csak s[" + std::to_string(l.s) + "]"
                                : "s[" + std::to_string(l.s) + "] és p[" + std::to_string(l.p) + "]";
             ki += "Az i = " + std::to_string(t.i) + " kezdőpozíción " +
-                  NeveloSorszam(static_cast<int64_t>(j) + 1) + " összehasonlítás a tankönyvben s[" +
+                  NeveloSorszam(static_cast<int64_t>(j) + 1) +
+                  " összehasonlítás a tankönyvi keresésben s[" +
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] és p[" + std::to_string(j) +
-                  "], ennél a kódnál " + kodban + ".\n";
+                  "], ennél a kódnál viszont " + kodban + ".\n";
         }
         ki += ProbaElterese(kod, t);
         break;
@@ -758,13 +836,13 @@ string Forditasrol(const kovetes::Forditas& f)
     case kovetes::Szint::Teljes:
         return "";
     case kovetes::Szint::Olvasasok:
-        return "Az Egyezik hívásait nem tudom külön követni" + hol +
-               ": a kezdőpozíciókat az összehasonlításokból számolom.";
+        return "A lepesenkent az Egyezik hívásait nem tudja külön követni" + hol +
+               ": a kezdőpozíciókat az összehasonlításokból számolja.";
     case kovetes::Szint::Nem:
-        return "Ennek a kódnak az olvasásait nem tudom követni" + hol +
+        return "A lepesenkent ennek a kódnak az olvasásait nem tudja követni" + hol +
                ": a választ a program írja ki, a lépései nem látszanak.";
     case kovetes::Szint::Futtathatatlan:
-        return "A kódot nem tudom lefuttatni" + hol + ", így nincs mit mutatnom.";
+        return "A lepesenkent nem tudja lefuttatni a kódot" + hol + ", így nincs mit mutatnia.";
     }
     return "";
 }
@@ -788,13 +866,14 @@ string Megallitva(const kovetes::Megallitas& m)
     if (m.feladat > 1) {
         // A search not traced, on strings that may be other than the file's.
         const string melyik = "a main " + std::to_string(m.feladat) +
-                              ". Feladat-hívásában (ezt nem mutatom lépésenként) ";
+                              ". Feladat-hívásában (ennek lépései nem látszanak) ";
         switch (m.miert) {
         case kovetes::Megallas::Nem:
             return "";
         case kovetes::Megallas::Hivasok:
             return melyik + "a Feladat már " + std::to_string(m.hany) +
-                   " alkalommal hívta meg az Egyeziket, többször, mint ahány kezdőpozíció lehet: "
+                   " alkalommal hívta meg az Egyezik függvényt, többször, mint ahány kezdőpozíció "
+                   "lehet: "
                    "végtelen ciklus? Nő az i?";
         case kovetes::Megallas::Olvasasok:
             return melyik + "az Egyezik az i = " + std::to_string(m.i) + " kezdőpozíción már " +
@@ -812,7 +891,7 @@ string Megallitva(const kovetes::Megallitas& m)
         return "";
     case kovetes::Megallas::Hivasok:
         return "a Feladat már " + std::to_string(m.hany) +
-               " alkalommal hívta meg az Egyeziket, pedig " +
+               " alkalommal hívta meg az Egyezik függvényt, pedig " +
                (m.helyek > 0 ? "csak n - m + 1 = " + std::to_string(m.helyek) + " kezdőpozíció van"
                              : string("a szó hosszabb a szövegnél")) +
                ": végtelen ciklus? Nő az i?";
@@ -837,7 +916,7 @@ string Leallas(const kovetes::Nyomkovetes& nyom)
                (nyom.at_kivul ? ": " + AtKivul(*nyom.at_kivul) : string());
     }
     if (!nyom.megallt.empty()) {
-        return "A keresést megállítottam: " + Megallitva(nyom.megallt);
+        return "A lepesenkent megállította a keresést: " + Megallitva(nyom.megallt);
     }
     return "";
 }

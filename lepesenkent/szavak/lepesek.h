@@ -2,8 +2,7 @@
 // the verdict, the counts, and how the code that was built differs from the
 // textbook scan, if it does. The texts are written once, with their accents:
 // the page shows those that return a string as they are, the console
-// through EkezetNelkul (nevelo.h); Lepesek and Osszegzes print the
-// console's form.
+// through Irva (uzenetek.h); Lepesek and Osszegzes print the console's form.
 #ifndef SZOKERESO_LEPESEK_H
 #define SZOKERESO_LEPESEK_H
 
@@ -23,15 +22,18 @@ std::string Jel(char c);
 const char* Valasz(bool l);
 
 // The verdict after a read outside a string, which is the companion's
-// alone: "benne van? (a szokereso mást is írhat)".
+// alone: "benne van – de a lefordított szokereso mást is írhat (lásd
+// Megjegyzések)", the page's notes below it.
 std::string BizonytalanValasz(bool l);
 
 // Where the program printed no verdict of its own.
 const char* NincsValasz();
 
-// The trace. Compact: one line a position.
+// The trace. Compact: one line a position. On a console with accents, the
+// text and the word in the head lines show as letters where they are
+// UTF-8 letters throughout; the byte grid shows bytes everywhere.
 void Lepesek(std::ostream& konzol, const std::string& s, const std::string& p,
-             const kovetes::Nyomkovetes& nyom, bool tomor);
+             const kovetes::Nyomkovetes& nyom, bool tomor, Iras iras = Iras::Konzol);
 
 // Whether the program printed its verdict and nothing else.
 bool CsakValasz(const kovetes::Nyomkovetes& nyom);
@@ -44,7 +46,7 @@ std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom, Iras iras, bool ki
 // What the program printed, its verdict, the counts, and the notes that
 // follow them.
 void Osszegzes(std::ostream& konzol, const std::string& s, const std::string& p,
-               const kovetes::Nyomkovetes& nyom);
+               const kovetes::Nyomkovetes& nyom, Iras iras = Iras::Konzol);
 
 // A library call as the trace names it: "substr (9. sor)".
 std::string KonyvtarHivas(const kovetes::KonyvtarHivasa& h);

@@ -36,82 +36,83 @@ string AnsiMegjegyzes(Iras iras, unsigned char bajt)
     return Irva(iras, "A t2.txt-ben nem UTF-8 bájtok is vannak, így valószínűleg ANSI kódolású. "
                       "Ez jó, ha a szöveg és a szó is így van mentve. ANSI-ban minden ékezetes "
                       "betű egyetlen bájt; a lépésekben így látszik: " +
-                          (iras == Iras::Konzol ? "\\x" + ertek + " = " + bajtja + "."
-                                                : ertek + ", sötét mezőben (" + bajtja + ")."));
+                          (iras != Iras::Oldal ? "\\x" + ertek + " = " + bajtja + "."
+                                               : ertek + ", sötét mezőben (" + bajtja + ")."));
 }
 
 string CsakAzElsoSzo(Iras iras, const string& szo)
 {
-    return Irva(iras, "Csak az első szót keresem: \"") + szo +
+    return Irva(iras, "A lepesenkent csak az első szót keresi: \"") + szo +
            Irva(iras, "\". A billentyűzetről olvasott szó nem lehet szóközös; szóközös "
                       "kifejezést a t2.txt 2. sorába írhatsz.");
 }
 
-string Segitseg()
+string Segitseg(Iras iras)
 {
-    return EkezetNelkul(
-        "Használat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]\n"
-        "\n"
-        "Lépésről lépésre megmutatja, mit csinál a szokereso keresése: az Egyezik és a\n"
-        "Feladat függvényt úgy, ahogy az src/main.cpp-ből a lepesenkent fordításakor\n"
-        "lefordult. A zipben kapott lepesenkent.exe a program eredeti kódját mutatja.\n"
-        "Ha átírod az src/main.cpp-t, és a projektet CMake-kel újrafordítod, a te\n"
-        "kódod lépéseit látod.\n"
-        "Bemenet: a munkakönyvtár t2.txt fájlja, mint a szokeresonél (1. sor a szöveg,\n"
-        "2. sor a szó). -b, --billentyuzet: a billentyűzetről kérdezi; ekkor a szöveg\n"
-        "egy egész sor, a szó viszont egyetlen, szóköz nélküli szó.\n"
-        "Kódolás: UTF-8 (BOM-mal vagy anélkül) vagy ANSI; UTF-16 (Unicode) kódolású\n"
-        "fájlra a válasz nem megbízható, azt mentsd el UTF-8 kódolással.\n"
-        "Kimenet: minden kipróbált i kezdőpozícióra a szöveg (s), alatta a szó (p) az\n"
-        "i. bájttól kezdve, alattuk az összehasonlított bájtok (= egyező, x eltérő);\n"
-        "a nem kiírható bájtok C++-os jelöléssel (\\t, \\0, \\xC3: egy bájt, amelynek\n"
-        "értéke hexadecimálisan C3). Utána a válasz, ugyanaz, mint a szokeresoé (benne\n"
-        "van / Nincs benne), a kipróbált kezdőpozíciók és az összehasonlítások száma,\n"
-        "és az összehasonlítások legnagyobb lehetséges száma: (n - m + 1) * m. Ha a\n"
-        "kód máshogy keres, mint a tankönyvi keresés, ezt is megmondja. Az első 30\n"
-        "kezdőpozíciót és az utolsót megmutatja, a közöttük levőket egy sor összegzi.\n"
-        "-t, --tomor: kezdőpozíciónként egyetlen sor.\n"
-        "--html: a lépéseket a lepesek.html oldalba írja (ebbe a mappába), és kiírja a\n"
-        "választ; nyisd meg az oldalt egy böngészőben, és lépkedj rajta a nyilakkal.\n"
-        "Hibák: Hibás fájlnév, Túl hosszú sor, Írási hiba (kilépési kód 1), mint a\n"
-        "szokeresonél; ismeretlen kapcsoló: 2.\n");
+    return Irva(
+        iras, "Használat: lepesenkent [-b | --billentyuzet] [-t | --tomor] [--html] [-h | --help]\n"
+              "\n"
+              "Lépésről lépésre megmutatja a szokereso keresését (az Egyezik és a Feladat\n"
+              "függvényt) úgy, ahogy a fordításkor az src/main.cpp-ben állt.\n"
+              "A zipben kapott lepesenkent.exe a program eredeti kódját mutatja. Ha átírod\n"
+              "az src/main.cpp-t, és a projektet CMake-kel újrafordítod, a te kódod lépéseit\n"
+              "látod.\n"
+              "Bemenet: annak a mappának a t2.txt-je, ahonnan indítod, mint a szokeresonél\n"
+              "(1. sor a szöveg, 2. sor a szó). -b, --billentyuzet: a billentyűzetről kéri be\n"
+              "a szöveget és a szót; ekkor a szöveg egy egész sor, a szó viszont egyetlen,\n"
+              "szóköz nélküli szó.\n"
+              "Kódolás: UTF-8 (BOM-mal vagy anélkül) vagy ANSI; UTF-16 (Unicode) kódolású\n"
+              "fájlra a válasz nem megbízható, azt mentsd el UTF-8 kódolással.\n"
+              "Kimenet: minden kipróbált i kezdőpozícióra a szöveg (s), alatta a szó (p) az\n"
+              "i. bájttól kezdve, alattuk az összehasonlítások jele (= egyező, x eltérő);\n"
+              "a nem kiírható bájtok C++-os jelöléssel (\\t, \\0, \\xC3: egy bájt, amelynek\n"
+              "értéke hexadecimálisan C3). Utána a válasz, ugyanaz, mint a szokeresoé (benne\n"
+              "van / Nincs benne), a kipróbált kezdőpozíciók és az összehasonlítások száma,\n"
+              "és az összehasonlítások legnagyobb lehetséges száma: (n - m + 1) * m. Ha a\n"
+              "kód másképp keres, mint a tankönyvi keresés, ezt is megmondja. Az első 30\n"
+              "kezdőpozíciót és az utolsót megmutatja, a közöttük levőket egy sor összegzi.\n"
+              "-t, --tomor: kezdőpozíciónként egyetlen sor.\n"
+              "--html: a lépéseket a lepesek.html oldalba írja (ebbe a mappába), és kiírja a\n"
+              "választ; nyisd meg az oldalt egy böngészőben, és lépkedj rajta a nyilakkal.\n"
+              "Hibák: Hibás fájlnév, Túl hosszú sor, Írási hiba (kilépési kód 1), mint a\n"
+              "szokeresonél; ismeretlen kapcsoló: 2.\n");
 }
 
-string IsmeretlenKapcsolo(const string& kapcsolo)
+string IsmeretlenKapcsolo(const string& kapcsolo, Iras iras)
 {
-    return EkezetNelkul("Ismeretlen kapcsoló: ") + kapcsolo + " (lepesenkent --help)";
+    return Irva(iras, "Ismeretlen kapcsoló: ") + kapcsolo + " (lepesenkent --help)";
 }
 
-string IrasiHiba(const string& mibe)
+string IrasiHiba(const string& mibe, Iras iras)
 {
-    return EkezetNelkul("Írási hiba") + (mibe.empty() ? string() : ": " + mibe);
+    return Irva(iras, "Írási hiba") + (mibe.empty() ? string() : ": " + mibe);
 }
 
-string TulHosszuSor()
+string TulHosszuSor(Iras iras)
 {
-    return EkezetNelkul("Túl hosszú sor");
+    return Irva(iras, "Túl hosszú sor");
 }
 
-string HibasFajlnevItt(const string& mappa)
+string HibasFajlnevItt(const string& mappa, Iras iras)
 {
-    return EkezetNelkul("Hibás fájlnév (a t2.txt-t ebben a mappában kerestem: ") + mappa + ")";
+    return Irva(iras, "Hibás fájlnév (a t2.txt-t ebben a mappában kereste: ") + mappa + ")";
 }
 
-string ElavultKod(const string& forras)
+string ElavultKod(const string& forras, Iras iras)
 {
-    return "Ez a lepesenkent a(z) " + forras +
-           EkezetNelkul(" egy korábbi változatából készült: a mostani kód még nem fordult le. "
-                        "Fordítsd újra (cmake --workflow --preset run), és ha lefordult, "
-                        "indítsd újra.");
+    return Irva(iras, "Ez a lepesenkent a forrás (") + forras +
+           Irva(iras, ") egy korábbi változatából készült: a mostani kód még nem fordult le. "
+                      "Fordítsd újra (cmake --workflow --preset run), és ha lefordult, "
+                      "indítsd újra.");
 }
 
-string OldalKesz(const string& hely)
+string OldalKesz(const string& hely, Iras iras)
 {
-    return EkezetNelkul("Kész a lepesek.html, nyisd meg egy böngészőben") +
+    return Irva(iras, "Kész a lepesek.html, nyisd meg egy böngészőben") +
            (hely.empty() ? string() : ": " + hely);
 }
 
-string UresSor()
+string UresSor(Iras iras)
 {
-    return EkezetNelkul("(Üres sor. Írd be a keresett szót, szóköz nélkül.)");
+    return Irva(iras, "(Üres sor. Írd be a keresett szót, szóköz nélkül.)");
 }

@@ -449,7 +449,7 @@ if (k.vegtelen) {
       const nat = fut(vegtelen, [], ide);
       if (nat.status === 0) { hiba(`${basename(vegtelen)} on aaab / aab exited 0: not the slip meant`); }
       const leallas = nat.stderr.trim();
-      if (!leallas.startsWith('A keresest megallitottam')) { hiba(`${basename(vegtelen)} said ${JSON.stringify(nat.stderr)}`); }
+      if (!leallas.startsWith('A lepesenkent megallitotta a keresest')) { hiba(`${basename(vegtelen)} said ${JSON.stringify(nat.stderr)}`); }
       const vart = nyomkovetesbol(nat.stdout, true);
       vart.korlat = String((s.length - p.length + 1) * p.length);
       const elo = await eloreEllenoriz(vl, vart, (x) => s[x], (x) => p[x]);
