@@ -169,6 +169,11 @@ fs::path Kovetett(const Beallitasok& b, const fs::path& forras_mappa, const fs::
                                        "-I" + lep.string(), "-I" + (projekt / "src").string(), "-o",
                                        kimenet});
     }
+    // The build's own flags (a sanitizer's, libc++, -m32), which its parts
+    // were compiled with and must be linked with.
+    for (const std::string& d : Darabok(b.Ertek("CXX_FLAGS") + " " + b.Ertek("LINK_FLAGS"), ' ')) {
+        parancs.push_back(d);
+    }
     parancs.insert(parancs.end(), {"main.cpp", "beagyazott.cpp", "modul.cpp"});
     for (const std::string& d : Darabok(b.Ertek("OBJEKTUMOK"), ';')) {
         parancs.push_back(d);

@@ -43,6 +43,9 @@ std::string Homokozo();
 // The folder this program was started from (its executable's).
 fs::path ProgramMappaja();
 
+// This process's id, for a work folder of its own.
+unsigned long Azonosito();
+
 } // namespace osztaly
 
 #endif

@@ -213,4 +213,9 @@ fs::path ProgramMappaja()
     return hiba ? fs::current_path() : sajat.parent_path();
 }
 
+unsigned long Azonosito()
+{
+    return static_cast<unsigned long>(getpid());
+}
+
 } // namespace osztaly

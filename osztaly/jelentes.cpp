@@ -184,7 +184,7 @@ table { border-collapse: collapse; width: 100%; table-layout: fixed; }
 th, td { border: 1px solid #999; padding: 4px 6px; vertical-align: top; text-align: left;
   overflow-wrap: anywhere; font-size: 18px; }
 th { background: #f4f4f4; }
-th.nev { width: 16%; } th.esetek { width: 9%; } th.osszeh { width: 13%; } th.lepesek { width: 11%; }
+th.nev { width: 15%; } th.esetek { width: 9%; } th.osszeh { width: 17%; } th.lepesek { width: 10%; }
 .kicsi { font-size: 18px; color: #333; }
 code { font-size: 18px; }
 </style>
@@ -233,7 +233,8 @@ code { font-size: 18px; }
             }
             ki << "</td><td>" << Html(Osszehasonlitas(*t)) << "</td><td>";
             if (!t->oldal.empty()) {
-                ki << "<a href=\"" << Html(t->oldal) << "\">" << Html(t->kovetett_eset) << "</a>";
+                ki << "<a href=\"" << Html(t->oldal) << "\" title=\"" << Html(t->kovetett_eset)
+                   << "\">lépések</a>";
             }
             ki << "</td></tr>\n";
         }

@@ -21,7 +21,6 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 using namespace osztaly;
 
@@ -191,7 +190,7 @@ int main(int argc, char* argv[])
     std::cerr << "Homokozo: "
               << (homokozo.empty() ? std::string("nincs, csak korlatok (ido, memoria, kimenet)") : homokozo)
               << '\n';
-    const fs::path munka = fs::temp_directory_path() / ("osztaly-" + std::to_string(getpid()));
+    const fs::path munka = fs::temp_directory_path() / ("osztaly-" + std::to_string(Azonosito()));
     fs::create_directories(munka);
     const Ellenorzes ell(b, be, munka);
 
