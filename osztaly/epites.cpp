@@ -47,7 +47,8 @@ void ElsoHiba(const std::string& kimenet, Forditas& f)
             continue;
         }
         const std::size_t fajl = sor.find("main.cpp");
-        if (fajl != std::string::npos && fajl < hiba && sor.compare(fajl, 12, "segedfvk.cpp") != 0) {
+        if (fajl != std::string::npos && fajl < hiba &&
+            sor.compare(fajl, 12, "segedfvk.cpp") != 0) {
             std::size_t k = fajl + 8;
             if (k < sor.size() && (sor[k] == ':' || sor[k] == '(')) {
                 ++k;
@@ -106,11 +107,13 @@ Forditas Program(const Beallitasok& b, const std::string& fordito, const fs::pat
     std::vector<std::string> parancs;
     const bool cl = fs::path(fordito).stem() == "cl";
     if (cl) {
-        parancs = {fordito, "/nologo", "/EHsc", "/O2", "/Fe:szokereso.exe", "main.cpp", "segedfvk.cpp"};
+        parancs = {fordito,    "/nologo",     "/EHsc", "/O2", "/Fe:szokereso.exe",
+                   "main.cpp", "segedfvk.cpp"};
     } else {
         parancs = {fordito, "-O2", "-o", Futtathato("szokereso"), "main.cpp", "segedfvk.cpp"};
     }
-    const Futas r = Futtat(parancs, mappa, mappa.parent_path() / "forditas", ForditasKorlatai(), false);
+    const Futas r =
+        Futtat(parancs, mappa, mappa.parent_path() / "forditas", ForditasKorlatai(), false);
     Forditas f;
     f.sikerult = r.elindult && !r.idotullepes && !r.osszeomlott && r.kod == 0 &&
                  fs::exists(mappa / Futtathato("szokereso"));
@@ -165,9 +168,9 @@ fs::path Kovetett(const Beallitasok& b, const fs::path& forras_mappa, const fs::
                                        "/Dmain=kovetett_main", "/I" + lep.string(),
                                        "/I" + (projekt / "src").string(), "/Fe:" + kimenet});
     } else {
-        parancs.insert(parancs.end(), {b.Ertek("STD"), "-O1", "-w", "-Dmain=kovetett_main",
-                                       "-I" + lep.string(), "-I" + (projekt / "src").string(), "-o",
-                                       kimenet});
+        parancs.insert(parancs.end(),
+                       {b.Ertek("STD"), "-O1", "-w", "-Dmain=kovetett_main", "-I" + lep.string(),
+                        "-I" + (projekt / "src").string(), "-o", kimenet});
     }
     // The build's own flags (a sanitizer's, libc++, -m32), which its parts
     // were compiled with and must be linked with.

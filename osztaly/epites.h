@@ -26,9 +26,9 @@ private:
 
 struct Forditas {
     bool sikerult = false;
-    std::string hiba;    // the compiler's first error, one line
-    unsigned sor = 0;    // its line in the pupil's file, or 0 (the linker's)
-    std::string mondat;  // one Hungarian sentence
+    std::string hiba;   // the compiler's first error, one line
+    unsigned sor = 0;   // its line in the pupil's file, or 0 (the linker's)
+    std::string mondat; // one Hungarian sentence
 };
 
 // g++ -O2 -o szokereso main.cpp segedfvk.cpp (cl /EHsc /O2 ... with Visual

@@ -31,13 +31,15 @@ std::vector<Eset> KeszitettEsetek()
     e.push_back({"ures_szo_ures_szoveg", std::string("\n\n"), false, {}});
     e.push_back({"crlf_nincs", std::string("alma korte\r\nkortex\r\n"), false, {}});
     e.push_back({"ekezetes_kozepen",
-                 std::string("\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p\n"
+                 std::string("\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 "
+                             "t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p\n"
                              "t\xC3\xBCk\xC3\xB6rf\n"),
                  false,
                  {}});
     e.push_back({"nincs_t2", std::nullopt, false, {}});
     // 4000 a's and 49 a's and a b: (n - m + 1) * m = 3951 * 50 comparisons.
-    e.push_back({"hosszu_legrosszabb", std::string(4000, 'a') + "\n" + std::string(49, 'a') + "b\n",
+    e.push_back({"hosszu_legrosszabb",
+                 std::string(4000, 'a') + "\n" + std::string(49, 'a') + "b\n",
                  true,
                  {}});
     return e;
@@ -133,9 +135,8 @@ std::string Osszevet(const Futas& vart, const Futas& kapott)
         return "nincs válasz";
     }
     const bool jo_valasz = std::find(k.begin(), k.end(), v.back()) != k.end();
-    const bool rossz_valasz = std::any_of(k.begin(), k.end(), [&](const std::string& s) {
-        return Valasz(s) && s != v.back();
-    });
+    const bool rossz_valasz = std::any_of(
+        k.begin(), k.end(), [&](const std::string& s) { return Valasz(s) && s != v.back(); });
     if (rossz_valasz && !jo_valasz) {
         return "rossz válasz";
     }

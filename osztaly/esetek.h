@@ -12,10 +12,10 @@
 namespace osztaly {
 
 struct Eset {
-    std::string nev;                // the folder's name, ASCII
-    std::optional<std::string> t2;  // its t2.txt's bytes; none: no t2.txt
-    bool legrosszabb = false;       // the long worst-case line
-    Futas vart;                     // what the project's szokereso does on it
+    std::string nev;               // the folder's name, ASCII
+    std::optional<std::string> t2; // its t2.txt's bytes; none: no t2.txt
+    bool legrosszabb = false;      // the long worst-case line
+    Futas vart;                    // what the project's szokereso does on it
 };
 
 // The examples' folders (sorted), then the made cases.

@@ -14,19 +14,19 @@ namespace osztaly {
 namespace fs = std::filesystem;
 
 struct Korlatok {
-    double masodperc = 2.0;                          // wall clock
-    std::uintmax_t kimenet = 1024 * 1024;            // bytes of each output stream
-    std::uintmax_t memoria = 1024ULL * 1024 * 1024;  // address space (POSIX), committed (Windows)
+    double masodperc = 2.0;                         // wall clock
+    std::uintmax_t kimenet = 1024 * 1024;           // bytes of each output stream
+    std::uintmax_t memoria = 1024ULL * 1024 * 1024; // address space (POSIX), committed (Windows)
 };
 
 struct Futas {
-    bool elindult = true;      // false: the program could not be started at all
-    bool idotullepes = false;  // killed at the time limit
-    bool osszeomlott = false;  // ended by a signal or an exception
-    bool tul_sok = false;      // wrote more than the output cap
-    int kod = 0;               // exit status where it ended on its own
-    std::string ki;            // standard output, at most the cap
-    std::string hiba;          // standard error, at most the cap
+    bool elindult = true;     // false: the program could not be started at all
+    bool idotullepes = false; // killed at the time limit
+    bool osszeomlott = false; // ended by a signal or an exception
+    bool tul_sok = false;     // wrote more than the output cap
+    int kod = 0;              // exit status where it ended on its own
+    std::string ki;           // standard output, at most the cap
+    std::string hiba;         // standard error, at most the cap
 };
 
 // Runs parancs (the program first) in mappa with stdin empty, both outputs

@@ -50,7 +50,8 @@ std::string BwrapUtja()
 
 // The sandbox's command line in front of the program: the system's files
 // read-only, the program's folder as /munka, the program itself read-only.
-std::vector<std::string> BwrapParancs(const std::string& bwrap, const std::vector<std::string>& parancs,
+std::vector<std::string> BwrapParancs(const std::string& bwrap,
+                                      const std::vector<std::string>& parancs,
                                       const fs::path& mappa)
 {
     std::vector<std::string> a = {bwrap,           "--unshare-all", "--die-with-parent",
@@ -70,9 +71,9 @@ std::vector<std::string> BwrapParancs(const std::string& bwrap, const std::vecto
             a.insert(a.end(), {"--ro-bind", gyoker, gyoker});
         }
     }
-    a.insert(a.end(), {"--ro-bind", fs::absolute(parancs[0]).string(), "/program/futtatott",
-                       "--bind", fs::absolute(mappa).string(), "/munka", "--chdir", "/munka",
-                       "/program/futtatott"});
+    a.insert(a.end(),
+             {"--ro-bind", fs::absolute(parancs[0]).string(), "/program/futtatott", "--bind",
+              fs::absolute(mappa).string(), "/munka", "--chdir", "/munka", "/program/futtatott"});
     a.insert(a.end(), parancs.begin() + 1, parancs.end());
     return a;
 }
@@ -96,7 +97,8 @@ std::string Homokozo()
         }
         // Tried once on a program every system has: user namespaces may be
         // turned off, and then bwrap is there but cannot run anything.
-        const fs::path proba = fs::temp_directory_path() / ("osztaly-bwrap-" + std::to_string(getpid()));
+        const fs::path proba =
+            fs::temp_directory_path() / ("osztaly-bwrap-" + std::to_string(getpid()));
         fs::create_directories(proba / "munka");
         const std::vector<std::string> parancs =
             BwrapParancs(bwrap, {"/bin/sh", "-c", "echo ok"}, proba / "munka");

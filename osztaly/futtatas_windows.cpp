@@ -21,7 +21,8 @@ std::wstring Szeles(const std::string& utf8)
     if (utf8.empty()) {
         return {};
     }
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring w(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
     return w;
@@ -100,9 +101,9 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
                             OPEN_EXISTING, 0, nullptr);
     HANDLE munka = CreateJobObjectW(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION korlat{};
-    korlat.BasicLimitInformation.LimitFlags =
-        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_PROCESS_MEMORY |
-        JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+    korlat.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
+                                              JOB_OBJECT_LIMIT_PROCESS_MEMORY |
+                                              JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
     korlat.ProcessMemoryLimit = static_cast<SIZE_T>(korlatok.memoria);
     SetInformationJobObject(munka, JobObjectExtendedLimitInformation, &korlat, sizeof(korlat));
 
@@ -114,9 +115,9 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
     si.hStdError = hiba;
     PROCESS_INFORMATION pi{};
     // Started suspended, so that it is in the job before it runs a line.
-    const BOOL indult = CreateProcessW(nullptr, sor.data(), nullptr, nullptr, TRUE,
-                                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
-                                       mappa.c_str(), &si, &pi);
+    const BOOL indult =
+        CreateProcessW(nullptr, sor.data(), nullptr, nullptr, TRUE,
+                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, mappa.c_str(), &si, &pi);
     CloseHandle(be);
     CloseHandle(ki);
     CloseHandle(hiba);

@@ -213,18 +213,21 @@ code { font-size: 18px; }
               "<th class=\"osszeh\">Összehasonlítás</th><th class=\"lepesek\">Lépések</th></tr>\n";
         for (const Tanulo* t : c.tanulok) {
             ki << "<tr><td>" << Html(t->nev) << "</td><td>"
-               << (t->forditas.sikerult ? std::to_string(t->Jok()) + "/" + std::to_string(o.esetek.size())
-                                        : std::string("–"))
+               << (t->forditas.sikerult
+                       ? std::to_string(t->Jok()) + "/" + std::to_string(o.esetek.size())
+                       : std::string("–"))
                << "</td><td>";
             if (!t->forditas.sikerult) {
-                ki << "<code>" << Html(t->forditas.hiba) << "</code><br>" << Html(t->forditas.mondat);
+                ki << "<code>" << Html(t->forditas.hiba) << "</code><br>"
+                   << Html(t->forditas.mondat);
             } else {
                 const std::string mi = Mi(*t);
                 if (!mi.empty()) {
                     ki << "<b>" << Html(mi) << "</b>";
                 }
                 const auto mondat = t->kovetes.find("mondat");
-                if (t->allapot != Allapot::Jo && mondat != t->kovetes.end() && !mondat->second.empty()) {
+                if (t->allapot != Allapot::Jo && mondat != t->kovetes.end() &&
+                    !mondat->second.empty()) {
                     ki << "<br>" << Html(mondat->second);
                 }
                 if (mi.empty()) {

@@ -10,8 +10,8 @@
 namespace osztaly {
 
 struct Osztaly {
-    std::string mappa_neve;        // the pupils' folder, as the page's title
-    std::string homokozo;          // the sandbox used, or empty
+    std::string mappa_neve; // the pupils' folder, as the page's title
+    std::string homokozo;   // the sandbox used, or empty
     std::vector<std::string> esetek;
     std::vector<Tanulo> tanulok;
 };

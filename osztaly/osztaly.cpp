@@ -73,12 +73,14 @@ public:
         t.forditas = Program(b_, be_.fordito, w / "program");
         if (t.forditas.sikerult) {
             const fs::path kovetett = Kovetett(b_, w / "program", w / "kovetett");
-            const std::vector<std::string> program = {(w / "program" / Futtathato("szokereso")).string()};
+            const std::vector<std::string> program = {
+                (w / "program" / Futtathato("szokereso")).string()};
             Korlatok k;
             k.masodperc = be_.ido;
             for (const Eset& e : esetek_) {
                 Elokeszit(e, w / "eset");
-                t.esetek.push_back({e.nev, Osszevet(e.vart, Futtat(program, w / "eset", w / "kimenet", k, true))});
+                t.esetek.push_back(
+                    {e.nev, Osszevet(e.vart, Futtat(program, w / "eset", w / "kimenet", k, true))});
             }
             if (!kovetett.empty()) {
                 Kovet(t, kovetett, w);
@@ -112,7 +114,8 @@ private:
         Elokeszit(*eset, w / "kovetes");
         t.kovetett_eset = eset->nev;
         t.kovetes = KulcsErtek(
-            Futtat({kovetett.string(), "--osszegzes"}, w / "kovetes", w / "kovetes_ki", k, true).ki);
+            Futtat({kovetett.string(), "--osszegzes"}, w / "kovetes", w / "kovetes_ki", k, true)
+                .ki);
         Elokeszit(*eset, w / "kovetes");
         Futtat({kovetett.string(), "--html"}, w / "kovetes", w / "kovetes_ki", k, true);
         if (fs::exists(w / "kovetes" / "lepesek.html")) {
@@ -123,7 +126,8 @@ private:
         if (legrosszabb != nullptr) {
             Elokeszit(*legrosszabb, w / "kovetes");
             const auto m = KulcsErtek(
-                Futtat({kovetett.string(), "--osszegzes"}, w / "kovetes", w / "kovetes_ki", k, true).ki);
+                Futtat({kovetett.string(), "--osszegzes"}, w / "kovetes", w / "kovetes_ki", k, true)
+                    .ki);
             if (m.count("osszehasonlitasok") != 0 && m.count("elteres") != 0 &&
                 m.at("elteres") != "megallt" && m.at("elteres") != "kivetel") {
                 t.osszehasonlitas = std::stoll(m.at("osszehasonlitasok"));
@@ -188,7 +192,8 @@ int main(int argc, char* argv[])
     }
     const std::string homokozo = Homokozo();
     std::cerr << "Homokozo: "
-              << (homokozo.empty() ? std::string("nincs, csak korlatok (ido, memoria, kimenet)") : homokozo)
+              << (homokozo.empty() ? std::string("nincs, csak korlatok (ido, memoria, kimenet)")
+                                   : homokozo)
               << '\n';
     const fs::path munka = fs::temp_directory_path() / ("osztaly-" + std::to_string(Azonosito()));
     fs::create_directories(munka);

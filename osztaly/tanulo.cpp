@@ -51,8 +51,9 @@ std::string Ascii(const std::string& nev)
 bool Cpp(const fs::path& p)
 {
     std::string kit = p.extension().string();
-    std::transform(kit.begin(), kit.end(), kit.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(kit.begin(), kit.end(), kit.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     return kit == ".cpp";
 }
 
@@ -67,7 +68,7 @@ std::string Utf8(const fs::path& p)
 int Tanulo::Jok() const
 {
     return static_cast<int>(std::count_if(esetek.begin(), esetek.end(),
-                                           [](const EsetEredmenye& e) { return e.hiba.empty(); }));
+                                          [](const EsetEredmenye& e) { return e.hiba.empty(); }));
 }
 
 const EsetEredmenye* Tanulo::ElsoHiba() const

@@ -20,9 +20,9 @@ struct EsetEredmenye {
 enum class Allapot { Hibas, NemFordul, NemAllMeg, Osszeomlik, Jo };
 
 struct Tanulo {
-    std::string nev;        // the file's or the folder's name, UTF-8
-    fs::path forras;        // its main.cpp
-    std::string azonosito;  // ASCII, for the work folder and the step page
+    std::string nev;       // the file's or the folder's name, UTF-8
+    fs::path forras;       // its main.cpp
+    std::string azonosito; // ASCII, for the work folder and the step page
     Forditas forditas;
     std::vector<EsetEredmenye> esetek;
     bool kovetve = false;                       // the companion was built on it
