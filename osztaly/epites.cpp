@@ -126,10 +126,10 @@ Forditas Program(const Beallitasok& b, const std::string& fordito, const fs::pat
         return f;
     }
     ElsoHiba(r.ki + r.hiba, f);
-    f.mondat = f.sor > 0 ? "Nem fordul le: az első hiba a " + std::to_string(f.sor) +
-                               ". sorban van, a fordító szavaival a fenti."
-                         : "Lefordul, de nem áll össze belőle program: hiányzik vagy kétszer "
-                           "van megírva egy függvény (a linker üzenete a fenti).";
+    f.mondat = f.sor > 0 ? "Nem fordul le: a fordító az első hibát a " + std::to_string(f.sor) +
+                               ". sorban találta."
+                         : "Lefordul, de nem áll össze belőle program: egy függvény hiányzik, "
+                           "vagy kétszer van megírva (ezt a linker mondja).";
     return f;
 }
 
