@@ -32,35 +32,41 @@ function(leltar dir ki)
 endfunction()
 
 leltar("${osztaly}" elotte)
+file(MAKE_DIRECTORY "${MUNKA}/kapott")
 leltar("${MUNKA}" munka_elotte)
 
 # The compilers' messages in their English, with plain quotes, on any machine.
+# The table goes to a file beside the folder, compared and then removed.
+set(tabla "${MUNKA}/tabla.txt")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C LANGUAGE=
         "${OSZTALY}" "${osztaly}"
-    OUTPUT_VARIABLE tabla ERROR_VARIABLE menet RESULT_VARIABLE eredmeny)
+    OUTPUT_FILE "${tabla}" ERROR_VARIABLE menet RESULT_VARIABLE eredmeny)
 message("${menet}")
 if(NOT eredmeny EQUAL 0)
     message(FATAL_ERROR "osztaly exited ${eredmeny}")
 endif()
-file(READ "${osztaly}/osztaly.csv" csv)
 
+# Compared byte for byte, as files: the CSV's CR LF and byte-order mark too.
 set(hibak "")
-foreach(par "tabla.txt|${tabla}" "osztaly.csv|${csv}")
-    string(FIND "${par}" "|" hol)
-    string(SUBSTRING "${par}" 0 ${hol} nev)
-    math(EXPR hol "${hol} + 1")
-    string(SUBSTRING "${par}" ${hol} -1 kapott)
+file(MAKE_DIRECTORY "${MUNKA}/kapott")
+foreach(par "tabla.txt|${tabla}" "osztaly.csv|${osztaly}/osztaly.csv")
+    string(REPLACE "|" ";" par "${par}")
+    list(GET par 0 nev)
+    list(GET par 1 kapott)
     if(FRISSIT)
-        file(WRITE "${itt}/${nev}" "${kapott}")
+        file(COPY_FILE "${kapott}" "${itt}/${nev}")
         message("written: ${itt}/${nev}")
         continue()
     endif()
-    file(READ "${itt}/${nev}" vart)
-    if(NOT vart STREQUAL kapott)
-        file(WRITE "${MUNKA}/${nev}" "${kapott}")
-        string(APPEND hibak "${nev} differs from its golden file: diff ${itt}/${nev} ${MUNKA}/${nev}\n")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${itt}/${nev}" "${kapott}"
+        RESULT_VARIABLE mas)
+    if(NOT mas EQUAL 0)
+        file(COPY_FILE "${kapott}" "${MUNKA}/kapott/${nev}")
+        string(APPEND hibak
+            "${nev} differs from its golden file: diff ${itt}/${nev} ${MUNKA}/kapott/${nev}\n")
     endif()
 endforeach()
+file(REMOVE "${tabla}")
 
 # The folder: what it held, unchanged, and the outputs; the one beside it
 # (a pupil writes into ../) untouched.
@@ -77,8 +83,8 @@ if(uj)
     string(APPEND hibak "new in the class's folder besides the outputs: ${uj}\n")
 endif()
 leltar("${MUNKA}" munka_utana)
-list(FILTER munka_utana EXCLUDE REGEX "^osztaly/")
-list(FILTER munka_elotte EXCLUDE REGEX "^osztaly/")
+list(FILTER munka_utana EXCLUDE REGEX "^(osztaly|kapott)/")
+list(FILTER munka_elotte EXCLUDE REGEX "^(osztaly|kapott)/")
 if(NOT munka_utana STREQUAL munka_elotte)
     string(APPEND hibak "written beside the class's folder: ${munka_utana}\n")
 endif()
