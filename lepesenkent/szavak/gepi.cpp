@@ -66,6 +66,9 @@ Hibacsoport MasOsszehasonlitas(const kovetes::Tankonyv& t)
     if (l.s - l.p == t.i && l.p > jj) {
         return {"j_nincs_visszaallitva", "a j nincs visszaállítva 0-ra"};
     }
+    if (l.s == t.i && jj > 0) {
+        return {"s_i", "s[i] áll s[i + j] helyett"};
+    }
     if (l.s == l.p && t.i != 0) {
         return {"s_j", "s[j] áll s[i + j] helyett"};
     }
