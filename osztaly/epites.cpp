@@ -11,7 +11,7 @@ Korlatok ForditasKorlatai()
 {
     Korlatok k;
     k.masodperc = 300;
-    k.kimenet = 4 * 1024 * 1024;
+    k.kimenet = 4ULL * 1024 * 1024;
     k.memoria = 4ULL * 1024 * 1024 * 1024;
     return k;
 }
@@ -174,16 +174,13 @@ fs::path Kovetett(const Beallitasok& b, const fs::path& forras_mappa, const fs::
     }
     // The build's own flags (a sanitizer's, libc++, -m32), which its parts
     // were compiled with and must be linked with.
-    for (const std::string& d : Darabok(b.Ertek("CXX_FLAGS") + " " + b.Ertek("LINK_FLAGS"), ' ')) {
-        parancs.push_back(d);
-    }
-    parancs.insert(parancs.end(), {"main.cpp", "beagyazott.cpp", "modul.cpp"});
-    for (const std::string& d : Darabok(b.Ertek("OBJEKTUMOK"), ';')) {
-        parancs.push_back(d);
-    }
-    for (const std::string& d : Darabok(b.Ertek("KONYVTARAK"), ';')) {
-        parancs.push_back(d);
-    }
+    const auto hozza = [&parancs](const std::vector<std::string>& d) {
+        parancs.insert(parancs.end(), d.begin(), d.end());
+    };
+    hozza(Darabok(b.Ertek("CXX_FLAGS") + " " + b.Ertek("LINK_FLAGS"), ' '));
+    hozza({"main.cpp", "beagyazott.cpp", "modul.cpp"});
+    hozza(Darabok(b.Ertek("OBJEKTUMOK"), ';'));
+    hozza(Darabok(b.Ertek("KONYVTARAK"), ';'));
     r = Futtat(parancs, mappa, naplo, k, false);
     if (r.kod != 0 || !fs::exists(mappa / kimenet)) {
         return {};

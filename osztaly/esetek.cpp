@@ -81,12 +81,13 @@ std::vector<Eset> Esetek(const fs::path& peldak)
         }
     }
     std::sort(mappak.begin(), mappak.end());
-    for (const fs::path& m : mappak) {
-        e.push_back({m.filename().string(), Fajl(m / "t2.txt"), false, {}});
-    }
-    for (Eset& k : KeszitettEsetek()) {
-        e.push_back(std::move(k));
-    }
+    std::vector<Eset> keszitett = KeszitettEsetek();
+    e.reserve(mappak.size() + keszitett.size());
+    std::transform(mappak.begin(), mappak.end(), std::back_inserter(e), [](const fs::path& m) {
+        return Eset{m.filename().string(), Fajl(m / "t2.txt"), false, {}};
+    });
+    e.insert(e.end(), std::make_move_iterator(keszitett.begin()),
+             std::make_move_iterator(keszitett.end()));
     return e;
 }
 

@@ -6,14 +6,15 @@
 #include "futtatas.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -86,6 +87,74 @@ void Korlatoz(int mi, rlim_t mennyi)
     setrlimit(mi, &r);
 }
 
+// In the child: its outputs to the files, its limits set, the program run.
+[[noreturn]] void Gyerek(std::vector<char*>& argv, const fs::path& mappa, const fs::path& ki_fajl,
+                         const fs::path& hiba_fajl, const Korlatok& korlatok)
+{
+    setpgid(0, 0);
+    const int be = open("/dev/null", O_RDONLY);
+    const int ki = open(ki_fajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int hiba = open(hiba_fajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (be < 0 || ki < 0 || hiba < 0 || chdir(mappa.c_str()) != 0) {
+        _exit(127);
+    }
+    dup2(be, 0);
+    dup2(ki, 1);
+    dup2(hiba, 2);
+    // One more byte than the cap: a program that reaches it is told.
+    Korlatoz(RLIMIT_FSIZE, static_cast<rlim_t>(korlatok.kimenet + 1));
+    Korlatoz(RLIMIT_AS, static_cast<rlim_t>(korlatok.memoria));
+    Korlatoz(RLIMIT_CPU, static_cast<rlim_t>(korlatok.masodperc) + 1);
+    Korlatoz(RLIMIT_CORE, 0);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+// Waits for the child, and kills its whole group at the time limit; its
+// wait status.
+int Var(pid_t pid, double masodperc, bool& idotullepes)
+{
+    const auto vege = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(static_cast<long>(masodperc * 1000));
+    int allapot = 0;
+    auto var = std::chrono::milliseconds(1);
+    while (waitpid(pid, &allapot, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > vege) {
+            idotullepes = true;
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            waitpid(pid, &allapot, 0);
+            break;
+        }
+        std::this_thread::sleep_for(var);
+        var = std::min(var * 2, std::chrono::milliseconds(20));
+    }
+    return allapot;
+}
+
+// How the program ended, from its wait status; bwrap passes a signal's
+// death on as 128 + the signal.
+void Befejezes(int allapot, bool bwrap, Futas& f)
+{
+    int jel = 0;
+    if (WIFSIGNALED(allapot)) {
+        jel = WTERMSIG(allapot);
+    } else if (WIFEXITED(allapot)) {
+        f.kod = WEXITSTATUS(allapot);
+        if (bwrap && f.kod > 128 && f.kod < 128 + 65) {
+            jel = f.kod - 128;
+        }
+        f.elindult = f.kod != 127 || !f.hiba.empty() || !f.ki.empty();
+    }
+    if (jel == SIGXFSZ) {
+        f.tul_sok = true;
+    } else if (jel == SIGXCPU) {
+        f.idotullepes = true;
+    } else if (jel != 0) {
+        f.osszeomlott = true;
+    }
+}
+
 } // namespace
 
 std::string Homokozo()
@@ -120,9 +189,9 @@ Futas Futtat(const std::vector<std::string>& parancs0, const fs::path& mappa,
     const fs::path ki_fajl = kimenet_elotag.string() + ".ki";
     const fs::path hiba_fajl = kimenet_elotag.string() + ".hiba";
     std::vector<char*> argv;
-    for (std::string& a : parancs) {
-        argv.push_back(a.data());
-    }
+    argv.reserve(parancs.size() + 1);
+    std::transform(parancs.begin(), parancs.end(), std::back_inserter(argv),
+                   [](std::string& a) { return a.data(); });
     argv.push_back(nullptr);
 
     Futas f;
@@ -132,70 +201,17 @@ Futas Futtat(const std::vector<std::string>& parancs0, const fs::path& mappa,
         return f;
     }
     if (pid == 0) {
-        setpgid(0, 0);
-        const int be = open("/dev/null", O_RDONLY);
-        const int ki = open(ki_fajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int hiba = open(hiba_fajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (be < 0 || ki < 0 || hiba < 0 || chdir(mappa.c_str()) != 0) {
-            _exit(127);
-        }
-        dup2(be, 0);
-        dup2(ki, 1);
-        dup2(hiba, 2);
-        // One more byte than the cap: a program that reaches it is told.
-        Korlatoz(RLIMIT_FSIZE, static_cast<rlim_t>(korlatok.kimenet + 1));
-        Korlatoz(RLIMIT_AS, static_cast<rlim_t>(korlatok.memoria));
-        Korlatoz(RLIMIT_CPU, static_cast<rlim_t>(korlatok.masodperc) + 1);
-        Korlatoz(RLIMIT_CORE, 0);
-        execvp(argv[0], argv.data());
-        _exit(127);
+        Gyerek(argv, mappa, ki_fajl, hiba_fajl, korlatok);
     }
     setpgid(pid, pid);
-    const auto vege = std::chrono::steady_clock::now() +
-                      std::chrono::milliseconds(static_cast<long>(korlatok.masodperc * 1000));
-    int allapot = 0;
-    auto var = std::chrono::milliseconds(1);
-    while (true) {
-        const pid_t r = waitpid(pid, &allapot, WNOHANG);
-        if (r == pid) {
-            break;
-        }
-        if (std::chrono::steady_clock::now() > vege) {
-            f.idotullepes = true;
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            waitpid(pid, &allapot, 0);
-            break;
-        }
-        std::this_thread::sleep_for(var);
-        var = std::min(var * 2, std::chrono::milliseconds(20));
-    }
+    const int allapot = Var(pid, korlatok.masodperc, f.idotullepes);
     // Whatever the program left running in its group goes with it.
     kill(-pid, SIGKILL);
     f.ki = Beolvas(ki_fajl, korlatok.kimenet + 1);
     f.hiba = Beolvas(hiba_fajl, korlatok.kimenet + 1);
     f.tul_sok = f.ki.size() > korlatok.kimenet || f.hiba.size() > korlatok.kimenet;
     if (!f.idotullepes) {
-        if (WIFSIGNALED(allapot)) {
-            const int jel = WTERMSIG(allapot);
-            if (jel == SIGXFSZ) {
-                f.tul_sok = true;
-            } else if (jel == SIGXCPU) {
-                f.idotullepes = true;
-            } else {
-                f.osszeomlott = true;
-            }
-        } else if (WIFEXITED(allapot)) {
-            f.kod = WEXITSTATUS(allapot);
-            // bwrap passes a signal's death on as 128 + the signal.
-            if (homokozo && !Homokozo().empty() && f.kod > 128 && f.kod < 128 + 65) {
-                const int jel = f.kod - 128;
-                f.tul_sok = f.tul_sok || jel == SIGXFSZ;
-                f.idotullepes = jel == SIGXCPU;
-                f.osszeomlott = jel != SIGXFSZ && jel != SIGXCPU;
-            }
-            f.elindult = f.kod != 127 || !f.hiba.empty() || !f.ki.empty();
-        }
+        Befejezes(allapot, homokozo && !Homokozo().empty(), f);
     }
     if (f.tul_sok) {
         f.osszeomlott = false;

@@ -3,6 +3,7 @@
 #include "szavak/nevelo.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <sstream>
 
@@ -13,11 +14,8 @@ namespace {
 // The characters of a UTF-8 text, for lining up columns.
 std::size_t Szelesseg(const std::string& t)
 {
-    std::size_t n = 0;
-    for (const char c : t) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
+    return static_cast<std::size_t>(std::count_if(
+        t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Kitolt(const std::string& t, std::size_t szeles)
@@ -86,6 +84,36 @@ std::string CsvMezo(const std::string& t)
 std::string Darab(std::size_t n)
 {
     return std::to_string(n) + " tanuló";
+}
+
+// One pupil's row of the page.
+void HtmlSor(std::ostream& ki, const Tanulo& t, std::size_t esetek)
+{
+    ki << "<tr><td>" << Html(t.nev) << "</td><td>"
+       << (t.forditas.sikerult ? std::to_string(t.Jok()) + "/" + std::to_string(esetek)
+                               : std::string("–"))
+       << "</td><td>";
+    if (!t.forditas.sikerult) {
+        ki << "<code>" << Html(t.forditas.hiba) << "</code><br>" << Html(t.forditas.mondat);
+    } else {
+        const std::string mi = Mi(t);
+        if (!mi.empty()) {
+            ki << "<b>" << Html(mi) << "</b>";
+        }
+        const auto mondat = t.kovetes.find("mondat");
+        if (t.allapot != Allapot::Jo && mondat != t.kovetes.end() && !mondat->second.empty()) {
+            ki << "<br>" << Html(mondat->second);
+        }
+        if (mi.empty()) {
+            ki << "minden eset jó";
+        }
+    }
+    ki << "</td><td>" << Html(Osszehasonlitas(t)) << "</td><td>";
+    if (!t.oldal.empty()) {
+        ki << "<a href=\"" << Html(t.oldal) << "\" title=\"" << Html(t.kovetett_eset)
+           << "\">lépések</a>";
+    }
+    ki << "</td></tr>\n";
 }
 
 } // namespace
@@ -204,42 +232,16 @@ code { font-size: 18px; }
         }
         ki << "</ol></div>\n";
     }
-    static const char* const osztalyok[] = {"Hibas", "NemFordul", "NemAllMeg", "Osszeomlik", "Jo"};
+    static const std::array<const char*, 5> osztalyok = {"Hibas", "NemFordul", "NemAllMeg",
+                                                         "Osszeomlik", "Jo"};
     for (const Csoport& c : cs) {
-        ki << "<h2 class=\"" << osztalyok[static_cast<int>(c.allapot)] << "\">" << Html(c.nev)
-           << ": " << Darab(c.tanulok.size()) << "</h2>\n"
+        ki << "<h2 class=\"" << osztalyok.at(static_cast<std::size_t>(c.allapot)) << "\">"
+           << Html(c.nev) << ": " << Darab(c.tanulok.size()) << "</h2>\n"
            << "<table><tr><th class=\"nev\">Név</th><th class=\"esetek\">Jó esetek</th>"
               "<th>Első hiba, és ahol a keresése eltér a tankönyvitől</th>"
               "<th class=\"osszeh\">Összehasonlítás</th><th class=\"lepesek\">Lépések</th></tr>\n";
         for (const Tanulo* t : c.tanulok) {
-            ki << "<tr><td>" << Html(t->nev) << "</td><td>"
-               << (t->forditas.sikerult
-                       ? std::to_string(t->Jok()) + "/" + std::to_string(o.esetek.size())
-                       : std::string("–"))
-               << "</td><td>";
-            if (!t->forditas.sikerult) {
-                ki << "<code>" << Html(t->forditas.hiba) << "</code><br>"
-                   << Html(t->forditas.mondat);
-            } else {
-                const std::string mi = Mi(*t);
-                if (!mi.empty()) {
-                    ki << "<b>" << Html(mi) << "</b>";
-                }
-                const auto mondat = t->kovetes.find("mondat");
-                if (t->allapot != Allapot::Jo && mondat != t->kovetes.end() &&
-                    !mondat->second.empty()) {
-                    ki << "<br>" << Html(mondat->second);
-                }
-                if (mi.empty()) {
-                    ki << "minden eset jó";
-                }
-            }
-            ki << "</td><td>" << Html(Osszehasonlitas(*t)) << "</td><td>";
-            if (!t->oldal.empty()) {
-                ki << "<a href=\"" << Html(t->oldal) << "\" title=\"" << Html(t->kovetett_eset)
-                   << "\">lépések</a>";
-            }
-            ki << "</td></tr>\n";
+            HtmlSor(ki, *t, o.esetek.size());
         }
         ki << "</table>\n";
     }

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 using namespace osztaly;
@@ -142,6 +143,33 @@ private:
     std::vector<Eset> esetek_;
 };
 
+// The command line; false where it is not one this program takes.
+bool Kapcsolok(const std::vector<std::string>& a, Beallitas& be)
+{
+    try {
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const bool ertekkel = a[k] == "-j" || a[k] == "--fordito" || a[k] == "--ido";
+            if (ertekkel && k + 1 < a.size()) {
+                const std::string& ertek = a[++k];
+                if (a[k - 1] == "-j") {
+                    be.munkak = static_cast<unsigned>(std::max(1UL, std::stoul(ertek)));
+                } else if (a[k - 1] == "--fordito") {
+                    be.fordito = ertek;
+                } else {
+                    be.ido = std::stod(ertek);
+                }
+            } else if (be.mappa.empty() && !a[k].empty() && a[k][0] != '-') {
+                be.mappa = fs::u8path(a[k]);
+            } else {
+                return false;
+            }
+        }
+    } catch (const std::logic_error&) {
+        return false; // a number that is not one
+    }
+    return !be.mappa.empty();
+}
+
 int Hasznalat()
 {
     std::cerr << "Hasznalat: osztaly <mappa> [-j N] [--fordito g++|clang++|cl] [--ido masodperc]\n";
@@ -153,24 +181,7 @@ int Hasznalat()
 int main(int argc, char* argv[])
 {
     Beallitas be;
-    for (int k = 1; k < argc; ++k) {
-        const std::string a = argv[k];
-        if ((a == "-j" || a == "--fordito" || a == "--ido") && k + 1 < argc) {
-            const std::string ertek = argv[++k];
-            if (a == "-j") {
-                be.munkak = static_cast<unsigned>(std::max(1, std::atoi(ertek.c_str())));
-            } else if (a == "--fordito") {
-                be.fordito = ertek;
-            } else {
-                be.ido = std::atof(ertek.c_str());
-            }
-        } else if (be.mappa.empty() && !a.empty() && a[0] != '-') {
-            be.mappa = fs::u8path(a);
-        } else {
-            return Hasznalat();
-        }
-    }
-    if (be.mappa.empty()) {
+    if (!Kapcsolok(std::vector<std::string>(argv + 1, argv + argc), be)) {
         return Hasznalat();
     }
     if (!fs::is_directory(be.mappa)) {

@@ -1,6 +1,7 @@
 #include "tanulo.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace osztaly {
@@ -11,12 +12,24 @@ namespace {
 // marks, any other byte becomes _.
 std::string Ascii(const std::string& nev)
 {
-    static const std::pair<const char*, char> ekezetek[] = {
-        {"\xC3\xA1", 'a'}, {"\xC3\xA9", 'e'}, {"\xC3\xAD", 'i'}, {"\xC3\xB3", 'o'},
-        {"\xC3\xB6", 'o'}, {"\xC5\x91", 'o'}, {"\xC3\xBA", 'u'}, {"\xC3\xBC", 'u'},
-        {"\xC5\xB1", 'u'}, {"\xC3\x81", 'A'}, {"\xC3\x89", 'E'}, {"\xC3\x8D", 'I'},
-        {"\xC3\x93", 'O'}, {"\xC3\x96", 'O'}, {"\xC5\x90", 'O'}, {"\xC3\x9A", 'U'},
-        {"\xC3\x9C", 'U'}, {"\xC5\xB0", 'U'}};
+    static const std::array<std::pair<const char*, char>, 18> ekezetek = {{{"\xC3\xA1", 'a'},
+                                                                           {"\xC3\xA9", 'e'},
+                                                                           {"\xC3\xAD", 'i'},
+                                                                           {"\xC3\xB3", 'o'},
+                                                                           {"\xC3\xB6", 'o'},
+                                                                           {"\xC5\x91", 'o'},
+                                                                           {"\xC3\xBA", 'u'},
+                                                                           {"\xC3\xBC", 'u'},
+                                                                           {"\xC5\xB1", 'u'},
+                                                                           {"\xC3\x81", 'A'},
+                                                                           {"\xC3\x89", 'E'},
+                                                                           {"\xC3\x8D", 'I'},
+                                                                           {"\xC3\x93", 'O'},
+                                                                           {"\xC3\x96", 'O'},
+                                                                           {"\xC5\x90", 'O'},
+                                                                           {"\xC3\x9A", 'U'},
+                                                                           {"\xC3\x9C", 'U'},
+                                                                           {"\xC5\xB0", 'U'}}};
     std::string ki;
     std::size_t k = 0;
     while (k < nev.size()) {

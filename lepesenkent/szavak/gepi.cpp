@@ -2,6 +2,7 @@
 
 #include "lepesek.h"
 
+#include <algorithm>
 #include <ostream>
 
 using kovetes::Elteres;
@@ -15,11 +16,8 @@ std::string EgySorban(std::string t)
     while (!t.empty() && t.back() == '\n') {
         t.pop_back();
     }
-    for (char& c : t) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
+    std::replace_if(
+        t.begin(), t.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return t;
 }
 
