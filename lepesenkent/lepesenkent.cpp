@@ -5,6 +5,7 @@
 #include "oldal/oldal.h"
 #include "rogzites/kovetes.h"
 #include "segedfvk.h"
+#include "szavak/gepi.h"
 #include "szavak/konzol.h"
 #include "szavak/lepesek.h"
 #include "szavak/uzenetek.h"
@@ -185,6 +186,7 @@ struct Kapcsolok {
     bool billentyuzet = false;
     bool tomor = false;
     bool html = false;
+    bool osszegzes = false; // key=value lines for a program (the class check)
     bool segitseg = false;
     string ismeretlen; // the first option it does not know
 };
@@ -202,6 +204,8 @@ Kapcsolok Kapcsolokat(const std::vector<string>& kapcsolok)
             k.tomor = true;
         } else if (kapcsolo == "--html") {
             k.html = true;
+        } else if (kapcsolo == "--osszegzes") {
+            k.osszegzes = true;
         } else if (kapcsolo == "-h" || kapcsolo == "--help") {
             k.segitseg = true;
         } else {
@@ -357,6 +361,10 @@ int main(int argc, char* argv[])
         megjegyzesek.push_back(Irva(iras, Forditasrol(forditas)));
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
+    if (k.osszegzes) {
+        GepiOsszegzes(cout, szoveg, szo, nyom);
+        return Kiir() ? 0 : 1;
+    }
     if (k.html) {
         return Html(szoveg, szo, nyom, megjegyzesek, konzol);
     }

@@ -433,3 +433,71 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, testing::ValuesIn(ListedExamples
                          teszt::CaseName());
 
 } // namespace
+
+// --osszegzes, which the class check reads: the fault's key taken from the
+// shape of the first departure from the textbook scan, so each slip gets its
+// own key, the same on any input that shows it, and the textbook's code none.
+struct SummaryCase {
+    const char* name;
+    const char* program; // lepesenkent_<name>; "lepesenkent": the program's own code
+    std::string bytes;
+    std::vector<std::string> lines; // each is one whole line of the summary
+};
+
+class SummaryTest : public testing::TestWithParam<SummaryCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(SummaryTest, NamesTheFault)
+{
+    const SummaryCase& c = GetParam();
+    teszt::WriteFile(dir_.path() / "t2.txt", c.bytes);
+    std::optional<path> program = teszt::CompanionPath();
+    if (std::string(c.program) != "lepesenkent") {
+        program = Valtozat(c.program);
+        if (!program) {
+            GTEST_SKIP() << kNincsValtozat;
+        }
+    }
+    teszt::RunOptions options;
+    options.args = "--osszegzes";
+    const auto got = RunProgram(*program, dir_.path(), options);
+    EXPECT_EQ(got.status, 0) << got.err;
+    for (const std::string& line : c.lines) {
+        EXPECT_NE(("\n" + got.out).find("\n" + line + "\n"), std::string::npos)
+            << "no line " << line << " in\n"
+            << got.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summary, SummaryTest,
+    testing::Values(
+        SummaryCase{"Textbook",
+                    "lepesenkent",
+                    "aaab\naab\n",
+                    {"valasz=benne van", "kezdopoziciok=2", "osszehasonlitasok=6",
+                     "tankonyvi_osszehasonlitasok=6", "elteres=nincs",
+                     "csoport=", "csoport_neve=", "mondat="}},
+        SummaryCase{"JByReference",
+                    "lepesenkent_j_parameter",
+                    "kutya macska\nlo\n",
+                    {"valasz=benne van", "elteres=mashol", "csoport=j_nincs_visszaallitva",
+                     "csoport_neve=a j nincs visszaállítva 0-ra"}},
+        SummaryCase{"BoundOneShort",
+                    "lepesenkent_korlat",
+                    "alma korte\nkorte\n",
+                    {"valasz=Nincs benne", "elteres=kevesebb", "csoport=utolso_kimarad"}},
+        SummaryCase{
+            "BoundOneLong", "lepesenkent_tulfut", "abc\nx\n", {"elteres=tobb", "csoport=tulfut"}},
+        SummaryCase{"TextAtIOnly", "lepesenkent_s_i", "xab\nab\n", {"csoport=s_i"}},
+        SummaryCase{"StopsOneEarly",
+                    "lepesenkent_korai",
+                    "ab\nax\n",
+                    {"valasz=benne van", "csoport=kevesebb_osszehasonlitas"}},
+        SummaryCase{"IStaysPut",
+                    "lepesenkent_helyben",
+                    "ab\nb\n",
+                    {"valasz=", "elteres=megallt", "csoport=nem_all_meg"}}),
+    teszt::CaseName());

@@ -1,0 +1,180 @@
+// Windows: each program started with CreateProcessW inside a Job Object that
+// caps its memory and kills it, and whatever it started, at the time limit
+// or once its output passes the cap. Windows has no sandbox a program can
+// set up without rights a teacher's account lacks: the limits and the
+// program's own folder are all it gets (Homokozo() says so).
+#include "futtatas.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace osztaly {
+
+namespace {
+
+std::wstring Szeles(const std::string& utf8)
+{
+    if (utf8.empty()) {
+        return {};
+    }
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    return w;
+}
+
+// One argument as the C runtime splits a command line back into argv.
+std::wstring Idezve(const std::wstring& a)
+{
+    if (!a.empty() && a.find_first_of(L" \t\"") == std::wstring::npos) {
+        return a;
+    }
+    std::wstring ki = L"\"";
+    std::size_t perjelek = 0;
+    for (const wchar_t c : a) {
+        if (c == L'\\') {
+            ++perjelek;
+            continue;
+        }
+        ki.append(c == L'"' ? perjelek * 2 + 1 : perjelek, L'\\');
+        perjelek = 0;
+        ki += c;
+    }
+    ki.append(perjelek * 2, L'\\');
+    return ki + L"\"";
+}
+
+HANDLE Kimenet(const fs::path& fajl)
+{
+    SECURITY_ATTRIBUTES sa{};
+    sa.nLength = sizeof(sa);
+    sa.bInheritHandle = TRUE;
+    return CreateFileW(fajl.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::string Beolvas(const fs::path& fajl, std::uintmax_t legfeljebb)
+{
+    std::ifstream be(fajl, std::ios::binary);
+    std::string t;
+    t.resize(static_cast<std::size_t>(legfeljebb));
+    be.read(t.data(), static_cast<std::streamsize>(legfeljebb));
+    t.resize(static_cast<std::size_t>(be.gcount()));
+    return t;
+}
+
+std::uintmax_t Meret(const fs::path& fajl)
+{
+    std::error_code hiba;
+    const std::uintmax_t n = fs::file_size(fajl, hiba);
+    return hiba ? 0 : n;
+}
+
+} // namespace
+
+std::string Homokozo()
+{
+    return "";
+}
+
+Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
+             const fs::path& kimenet_elotag, const Korlatok& korlatok, bool /*homokozo*/)
+{
+    Futas f;
+    const fs::path ki_fajl = kimenet_elotag.wstring() + L".ki";
+    const fs::path hiba_fajl = kimenet_elotag.wstring() + L".hiba";
+    std::wstring sor;
+    for (const std::string& a : parancs) {
+        sor += (sor.empty() ? L"" : L" ") + Idezve(Szeles(a));
+    }
+    HANDLE ki = Kimenet(ki_fajl);
+    HANDLE hiba = Kimenet(hiba_fajl);
+    SECURITY_ATTRIBUTES sa{};
+    sa.nLength = sizeof(sa);
+    sa.bInheritHandle = TRUE;
+    HANDLE be = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                            OPEN_EXISTING, 0, nullptr);
+    HANDLE munka = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION korlat{};
+    korlat.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
+                                              JOB_OBJECT_LIMIT_PROCESS_MEMORY |
+                                              JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+    korlat.ProcessMemoryLimit = static_cast<SIZE_T>(korlatok.memoria);
+    SetInformationJobObject(munka, JobObjectExtendedLimitInformation, &korlat, sizeof(korlat));
+
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = be;
+    si.hStdOutput = ki;
+    si.hStdError = hiba;
+    PROCESS_INFORMATION pi{};
+    // Started suspended, so that it is in the job before it runs a line.
+    const BOOL indult =
+        CreateProcessW(nullptr, sor.data(), nullptr, nullptr, TRUE,
+                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, mappa.c_str(), &si, &pi);
+    CloseHandle(be);
+    CloseHandle(ki);
+    CloseHandle(hiba);
+    if (!indult) {
+        CloseHandle(munka);
+        f.elindult = false;
+        return f;
+    }
+    AssignProcessToJobObject(munka, pi.hProcess);
+    ResumeThread(pi.hThread);
+    CloseHandle(pi.hThread);
+    const auto vege = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(static_cast<long long>(korlatok.masodperc * 1000));
+    while (WaitForSingleObject(pi.hProcess, 10) == WAIT_TIMEOUT) {
+        if (Meret(ki_fajl) > korlatok.kimenet || Meret(hiba_fajl) > korlatok.kimenet) {
+            f.tul_sok = true;
+            TerminateJobObject(munka, 1);
+        } else if (std::chrono::steady_clock::now() > vege) {
+            f.idotullepes = true;
+            TerminateJobObject(munka, 1);
+        }
+    }
+    DWORD kod = 0;
+    GetExitCodeProcess(pi.hProcess, &kod);
+    CloseHandle(pi.hProcess);
+    CloseHandle(munka);
+    f.ki = Beolvas(ki_fajl, korlatok.kimenet + 1);
+    f.hiba = Beolvas(hiba_fajl, korlatok.kimenet + 1);
+    f.tul_sok = f.tul_sok || f.ki.size() > korlatok.kimenet || f.hiba.size() > korlatok.kimenet;
+    if (!f.idotullepes && !f.tul_sok) {
+        // An exception's code (0xC0000005 and the like) is not an exit status.
+        f.osszeomlott = (kod & 0xC0000000U) == 0xC0000000U || kod == 3;
+        f.kod = static_cast<int>(kod);
+    }
+    f.ki.resize(std::min<std::size_t>(f.ki.size(), korlatok.kimenet));
+    f.hiba.resize(std::min<std::size_t>(f.hiba.size(), korlatok.kimenet));
+    std::error_code torles;
+    fs::remove(ki_fajl, torles);
+    fs::remove(hiba_fajl, torles);
+    return f;
+}
+
+fs::path ProgramMappaja()
+{
+    std::wstring ut(MAX_PATH, L'\0');
+    DWORD n = GetModuleFileNameW(nullptr, ut.data(), static_cast<DWORD>(ut.size()));
+    while (n == ut.size()) {
+        ut.resize(ut.size() * 2);
+        n = GetModuleFileNameW(nullptr, ut.data(), static_cast<DWORD>(ut.size()));
+    }
+    ut.resize(n);
+    return fs::path(ut).parent_path();
+}
+
+unsigned long Azonosito()
+{
+    return GetCurrentProcessId();
+}
+
+} // namespace osztaly
