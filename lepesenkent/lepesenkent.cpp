@@ -363,7 +363,7 @@ int main(int argc, char* argv[])
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
     if (k.osszegzes) {
         GepiOsszegzes(cout, szoveg, szo, nyom);
-        return Kiir() ? 0 : 1;
+        return Kiir(konzol) ? 0 : 1;
     }
     if (k.html) {
         return Html(szoveg, szo, nyom, megjegyzesek, konzol);
