@@ -231,7 +231,8 @@ TEST(LepesekOutputTest, NoPositionForALongerWord)
               "Jelek: = egyezo, x eltero bajt\n"
               "\n"
               "Nincs benne\n"
-              "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
+              "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, a szo hosszabb a szovegnel, "
+              "sehol sem fer el benne: egyetlen kezdopoziciot sem probal ki\n");
 }
 
 TEST(LepesekOutputTest, EveryByteShownAsWhatItIs)

@@ -29,13 +29,14 @@ const LEGKISEBB = 18;   // px: what the back row still reads
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'work', 'chromium', 'sablon']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'j-marad', 'i-egytol', 'felcserelt', 'work', 'chromium', 'sablon']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
 }
-if (!k.companion || !k.examples || !k.botlas || !k.work) {
-  console.error('usage: node olvashato.test.mjs --companion LEPESENKENT --examples DIR --botlas LEPESENKENT_S_I --work DIR');
+if (!k.companion || !k.examples || !k.botlas || !k['j-marad'] || !k['i-egytol'] || !k.felcserelt || !k.work) {
+  console.error('usage: node olvashato.test.mjs --companion LEPESENKENT --examples DIR --botlas LEPESENKENT_S_I\n' +
+    '       --j-marad LEPESENKENT_J_MARAD --i-egytol LEPESENKENT_I_EGYTOL --felcserelt LEPESENKENT_FELCSERELT --work DIR');
   process.exit(2);
 }
 const puppeteer = await puppeteerBetolt();
@@ -94,12 +95,22 @@ function gondok(legkisebb) {
       ki.push(`${nev(el)} "${sajat.slice(0, 30)}" lies off the screen`);
     }
   }
-  // The line being run and the lines the record names, in the source's view.
+  // The line being run in the source's view; no line of a function the
+  // record steps through folded (the panel scrolls to the rest).
   const pre = document.getElementById('forras'), pr = pre.getBoundingClientRect();
-  for (const sor of pre.querySelectorAll('.kodsor.aktiv, .kodsor.sajat')) {
+  for (const sor of pre.querySelectorAll('.kodsor.aktiv')) {
     const r = sor.getBoundingClientRect();
     if (sor.hidden || r.top < pr.top - 0.5 || r.bottom > pr.bottom + 0.5) {
-      ki.push(`source line ${sor.firstChild.textContent}${sor.classList.contains('aktiv') ? ' (being run)' : ''} is out of view`);
+      ki.push(`source line ${sor.firstChild.textContent} (being run) is out of view`);
+    }
+  }
+  const terkep = JSON.parse(document.getElementById('adatok').textContent).forras || {};
+  const sorSzama = (d) => Number(d.firstChild.textContent);
+  const nevezett = [...pre.querySelectorAll('.kodsor.sajat, .kodsor.aktiv')].map(sorSzama);
+  for (const f of terkep.fuggvenyek || []) {
+    if (!nevezett.some((x) => f.elso <= x && x <= f.utolso)) { continue; }
+    for (const d of pre.querySelectorAll('.kodsor:not(.rejtett)')) {
+      if (d.hidden && f.elso <= sorSzama(d) && sorSzama(d) <= f.utolso) { ki.push(`source line ${sorSzama(d)} of ${f.nev} is folded`); }
     }
   }
   // The current mark stands halfway between the two cells it compares.
@@ -164,6 +175,14 @@ try {
   // The slip's page carries the longest notes of these: the textbook's answer and why it differs.
   const botlas = oldal(k.botlas, 'botlas_s_i', Buffer.from('aaab\naab\n'));
   lapok.push(['s[i] for s[i + j]', botlas]);
+  // The slips a class makes most. j kept from the call before: at i = 1 the
+  // loop compares nothing and returns true, so nothing there is drawn found.
+  const jMarad = oldal(k['j-marad'], 'j_marad', Buffer.from('ab\nb\n'));
+  lapok.push(['static int j', jMarad]);
+  // The first position skipped, on a text wider than the screen.
+  lapok.push(['i = 1 at the start', oldal(k['i-egytol'], 'i_egytol', Buffer.from('x'.repeat(120) + 'alma\nalma\n'))]);
+  // s[j] with p[i]: p read past its end, the notes at their longest.
+  lapok.push(['s[j] with p[i]', oldal(k.felcserelt, 'felcserelt', Buffer.from('almafa alma\nfa\n'))]);
 
   for (const meret of MERETEK) {
     for (const [nev, fajl] of lapok) {
@@ -179,6 +198,23 @@ try {
       });
     }
   }
+
+  // The word is drawn found (green) only on bytes the code compared equal
+  // there: the slip's found position compared nothing; the example's found
+  // word is green at its last step.
+  await eset('the word drawn found only where the code compared it', async () => {
+    for (const [fajl, vart] of [[jMarad, 0], [lapok.find(([nev]) => nev === 'atfedes')[1], 3]]) {
+      const lap = await megnyit(fajl, MERETEK[0]);
+      const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+      let legtobb = 0;
+      for (let s = 0; s < szam; s++) {
+        if (s > 0) { await lap.keyboard.press('ArrowRight'); }
+        legtobb = Math.max(legtobb, await lap.$$eval('.sor-p .cella.talalt', (c) => c.length));
+      }
+      if (legtobb !== vart) { throw new Error(`${fajl}: ${legtobb} cells of the word drawn found, not ${vart}`); }
+      await lap.close();
+    }
+  });
 
   await eset('the textbook\'s pair on the slip s[i] for s[i + j]', async () => {
     const lap = await megnyit(botlas, MERETEK[0]);
