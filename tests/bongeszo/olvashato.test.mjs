@@ -65,8 +65,42 @@ function oldal(companion, nev, t2) {
 }
 
 // Run inside the page: what a back-row pupil could not read at this step.
-function gondok(legkisebb) {
+function gondok(legkisebb, teteje) {
   const ki = [];
+  // The rows stay where they were at the first step: the answer box, filled
+  // at the last, moves nothing.
+  const cellak = document.getElementById('cellak').getBoundingClientRect().top;
+  if (teteje !== null && Math.abs(cellak - teteje) > 0.5) { ki.push(`the rows moved from ${teteje} to ${cellak} px`); }
+  // Every mark drawn has its line in the legend.
+  const legenda = (document.getElementById('jelek').dataset.jelek || '').split(' ');
+  const lathato = (el) => el.getClientRects().length > 0;
+  const JELOLES = [
+    ['.sor-jel .jelolo.egyezo', 'egyezo'], ['.sor-jel .jelolo.eltero', 'eltero'], ['.sor-jel .jelolo.ismeretlen', 'ismeretlen'],
+    ['.sor-p .cella.talalt', 'talalt'], ['#sorok .cella.kivul', 'kivul'], ['#sorok .jel.hex.zaro', 'zaro'],
+    ['#sorok .cella.tankonyvi, #sorok .tk-cimke', 'tankonyvi'], ['#sorok .tovabb-jel', 'tovabb'],
+    ['#sorok .cella.kihagyva', 'kihagyva'], ['#sorok .ures-szo', 'ures'], ['#sorok .jel.kodpont', 'kodpont'],
+    ['#sorok .cella.folyt', 'tobbbajtos'],
+  ];
+  for (const [valaszto, kulcs] of JELOLES) {
+    if ([...document.querySelectorAll(valaszto)].some(lathato) && !legenda.includes(kulcs)) {
+      ki.push(`a mark (${valaszto}) is drawn with no line in the legend`);
+    }
+  }
+  for (const j of document.querySelectorAll('#sorok .jel.szimbolum, #sorok .jel.hex:not(.zaro)')) {
+    const x = j.textContent, kulcs = { '\u2423': 'szokoz', '\u21E5': 'tab', CR: 'cr', LF: 'lf', NUL: 'nul' }[x];
+    if (kulcs ? !legenda.includes(kulcs) : !legenda.includes('vezerlo') && !legenda.includes('utf8')) {
+      ki.push(`the byte sign ${x} has no line in the legend`);
+    }
+  }
+  // The textbook's T covers no mark's symbol.
+  const szovegTeglalap = (el) => { const r = document.createRange(); r.selectNodeContents(el); return r.getBoundingClientRect(); };
+  for (const tk of document.querySelectorAll('.tk-cimke')) {
+    const a = tk.getBoundingClientRect();
+    for (const jl of document.querySelectorAll('.sor-jel .jelolo')) {
+      const b = szovegTeglalap(jl);
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) { ki.push(`the T covers the mark ${jl.textContent}`); }
+    }
+  }
   const W = innerWidth, H = innerHeight;
   const d = document.documentElement;
   if (d.scrollHeight > H || d.scrollWidth > W) { ki.push(`the page scrolls (${d.scrollWidth}x${d.scrollHeight})`); }
@@ -189,9 +223,10 @@ try {
       await eset(`${nev} at ${meret.join('x')}`, async () => {
         const lap = await megnyit(fajl, meret);
         const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+        const teteje = await lap.$eval('#cellak', (c) => c.getBoundingClientRect().top);
         for (let s = 0; s < szam; s++) {
           if (s > 0) { await lap.keyboard.press('ArrowRight'); }
-          const g = await lap.evaluate(gondok, LEGKISEBB);
+          const g = await lap.evaluate(gondok, LEGKISEBB, teteje);
           if (g.length) { throw new Error(`step ${s}: ${g.join('; ')}`); }
         }
         await lap.close();
