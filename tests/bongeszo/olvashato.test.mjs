@@ -3,8 +3,12 @@
 // examples/ and of a learner's slip (its long notes too) is checked for
 //   - every text at least 18 px, the fields' text included;
 //   - nothing cut off: the page never scrolls, every text lies on the screen
-//     or in a panel that shows a sign where it goes on; the line being run
-//     and the lines the record names are in the source panel's view;
+//     or in a panel that shows a sign where it goes on; the notes and the
+//     legend whole, the pair compared in the rows' view; the line being run
+//     in the source panel's view, no line of a function the trace steps
+//     through folded;
+//   - every mark drawn named in the legend, the textbook's T over no mark,
+//     the rows never moved by the answer's box;
 //   - each =/!= mark between the two cells it compares;
 // on the slip (s[i] for s[i + j]), the pair the textbook compares marked in
 // the cells and named in the legend; and on an ANSI and a BOM t2.txt, the
@@ -104,6 +108,28 @@ function gondok(legkisebb, teteje) {
   const W = innerWidth, H = innerHeight;
   const d = document.documentElement;
   if (d.scrollHeight > H || d.scrollWidth > W) { ki.push(`the page scrolls (${d.scrollWidth}x${d.scrollHeight})`); }
+  // The notes and the legend are read whole: their panel never goes on below.
+  const magy = document.getElementById('magyarazat');
+  if (magy.scrollHeight > magy.clientHeight + 1) { ki.push(`the notes' panel goes on below (${magy.scrollHeight - magy.clientHeight} px)`); }
+  const jelek = document.getElementById('jelek');
+  if (!jelek.hidden) {
+    const r = jelek.getBoundingClientRect();
+    if (r.top < -0.5 || r.bottom > H + 0.5 || r.right > W + 0.5) { ki.push('the legend is not wholly on the screen'); }
+  }
+  // The pair being compared, in view in the rows of s and p.
+  const sorok = document.getElementById('sorok').getBoundingClientRect();
+  for (const c of document.querySelectorAll('#sorok .cella.aktiv')) {
+    const r = c.getBoundingClientRect();
+    if (r.left < sorok.left - 0.5 || r.right > Math.min(sorok.right, W) + 0.5) { ki.push(`the compared cell ${c.dataset.s ?? c.dataset.p} is out of the rows' view`); }
+  }
+  if (document.body.dataset.fajta === 'osszehasonlitas') {
+    const most = document.querySelector('.sor-jel .jelolo:not(.korabbi)');
+    if (!most) { ki.push('the pair compared now has no mark in view'); }
+    else {
+      if (most.dataset.s !== '' && !document.querySelector(`.sor-s .cella[data-s="${most.dataset.s}"]`)) { ki.push(`s[${most.dataset.s}], compared now, is not drawn`); }
+      if (most.dataset.p !== '' && !document.querySelector(`.sor-p .cella[data-p="${most.dataset.p}"]`)) { ki.push(`p[${most.dataset.p}], compared now, is not drawn`); }
+    }
+  }
   const gorgetok = [...document.querySelectorAll('#forras, #magyarazat')];
   for (const g of gorgetok) {
     const lent = g.scrollTop + g.clientHeight < g.scrollHeight - 2, fent = g.scrollTop > 2;
