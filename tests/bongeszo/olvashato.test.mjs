@@ -16,7 +16,7 @@
 // edited, and the page saying what it searched after that.
 //
 //   node tests/bongeszo/olvashato.test.mjs --companion PATH/lepesenkent --examples PATH/examples
-//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH] [--sablon lepesenkent/oldal/lepesek.html]
+//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH] [--sablon BUILD/lepesenkent-build/oldal/lepesek.html]
 // --sablon: the companions' data and search put into this template instead of
 // their own, for working on the template without building them again.
 //
