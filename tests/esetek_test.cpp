@@ -70,6 +70,11 @@ std::string Atirat(const teszt::RunResult& r, const path& dir)
         for (const std::string& ut : {dir.string(), windowsos}) {
             for (std::size_t hol = t.find(ut); hol != std::string::npos; hol = t.find(ut, hol)) {
                 t.replace(hol, ut.size(), "{mappa}");
+                // A file in it, as a path of this system names it.
+                hol += std::string("{mappa}").size();
+                if (hol < t.size() && t[hol] == '\\') {
+                    t[hol] = '/';
+                }
             }
         }
         return t;

@@ -230,7 +230,8 @@ TEST(LepesekOutputTest, NoPositionForALongerWord)
               "Kezdopoziciok: nincs, a szo hosszabb a szovegnel (n - m = -1)\n"
               "\n"
               "Nincs benne\n"
-              "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, legfeljebb (n - m + 1) * m = 0\n");
+              "Kiprobalt kezdopoziciok: 0, osszehasonlitasok: 0, a szo hosszabb a szovegnel, "
+              "sehol sem fer el benne: egyetlen kezdopoziciot sem probal ki\n");
 }
 
 TEST(LepesekOutputTest, EveryByteShownAsWhatItIs)

@@ -313,7 +313,8 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     const Forras forras = KeresesForrasa(Osszefuz(FORRAS_SZOVEGE), terkep);
     const string valasz = ValaszSzovege(nyom);
     string ki = "{\"valasz\":" + Idezet(valasz) + ",\"n\":" + std::to_string(n) +
-                ",\"m\":" + std::to_string(m) + ",\"korlat\":" + Szam(kovetes::Korlat(n, m)) +
+                ",\"m\":" + std::to_string(m) +
+                ",\"korlat\":" + (m > n ? Idezet(NemFerEl()) : Szam(kovetes::Korlat(n, m))) +
                 ",\"szoveg\":" + Darabok(s, szoveg) + ",\"szo\":" + Darabok(p, szo) +
                 R"(,"forras":{"elso":)" + std::to_string(forras.elso) + R"(,"sorok":[)";
     for (std::size_t k = 0; k < forras.sorok.size(); ++k) {

@@ -601,6 +601,18 @@ string ProgramKimenete(const Nyomkovetes& nyom, Iras iras, bool kiirasaval)
     return ki + Irva(iras, mondatok);
 }
 
+string NemFerEl()
+{
+    return "a szó hosszabb a szövegnél, sehol sem fér el benne: egyetlen kezdőpozíciót sem "
+           "próbál ki";
+}
+
+string KorlatSzoveg(int64_t n, int64_t m)
+{
+    return m > n ? NemFerEl()
+                 : "legfeljebb (n - m + 1) * m = " + std::to_string(kovetes::Korlat(n, m));
+}
+
 void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyomkovetes& nyom,
                Iras iras)
 {
@@ -637,8 +649,8 @@ void Osszegzes(std::ostream& konzol, const string& s, const string& p, const Nyo
             ki << " (ebből " << nyom.konyvtari << " a könyvtárban)";
         }
     }
-    ki << ", legfeljebb (n - m + 1) * m = "
-       << kovetes::Korlat(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size())) << '\n';
+    ki << ", " << KorlatSzoveg(static_cast<int64_t>(s.size()), static_cast<int64_t>(p.size()))
+       << '\n';
     const string elteres = TankonyviElteres(nyom);
     if (!elteres.empty()) {
         ki << '\n' << elteres;

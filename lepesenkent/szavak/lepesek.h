@@ -9,6 +9,7 @@
 #include "rogzites/kovetes.h"
 #include "uzenetek.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 #include <string>
@@ -47,6 +48,14 @@ std::string ProgramKimenete(const kovetes::Nyomkovetes& nyom, Iras iras, bool ki
 // follow them.
 void Osszegzes(std::ostream& konzol, const std::string& s, const std::string& p,
                const kovetes::Nyomkovetes& nyom, Iras iras = Iras::Konzol);
+
+// In place of the bound (n - m + 1) * m where the word is longer than the
+// text: the formula gives 0 or less there, and no position is tried.
+std::string NemFerEl();
+
+// The bound as the counts line and the page say it: (n - m + 1) * m as a
+// number, or NemFerEl where the word does not fit.
+std::string KorlatSzoveg(std::int64_t n, std::int64_t m);
 
 // A library call as the trace names it: "substr (9. sor)".
 std::string KonyvtarHivas(const kovetes::KonyvtarHivasa& h);

@@ -3,8 +3,12 @@
 // examples/ and of a learner's slip (its long notes too) is checked for
 //   - every text at least 18 px, the fields' text included;
 //   - nothing cut off: the page never scrolls, every text lies on the screen
-//     or in a panel that shows a sign where it goes on; the line being run
-//     and the lines the record names are in the source panel's view;
+//     or in a panel that shows a sign where it goes on; the notes and the
+//     legend whole, the pair compared in the rows' view; the line being run
+//     in the source panel's view, no line of a function the trace steps
+//     through folded;
+//   - every mark drawn named in the legend, the textbook's T over no mark,
+//     the rows never moved by the answer's box;
 //   - each =/!= mark between the two cells it compares;
 // on the slip (s[i] for s[i + j]), the pair the textbook compares marked in
 // the cells and named in the legend; and on an ANSI and a BOM t2.txt, the
@@ -12,7 +16,7 @@
 // edited, and the page saying what it searched after that.
 //
 //   node tests/bongeszo/olvashato.test.mjs --companion PATH/lepesenkent --examples PATH/examples
-//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH] [--sablon lepesenkent/oldal/lepesek.html]
+//        --botlas PATH/lepesenkent_s_i --work DIR [--chromium PATH] [--sablon BUILD/lepesenkent-build/oldal/lepesek.html]
 // --sablon: the companions' data and search put into this template instead of
 // their own, for working on the template without building them again.
 //
@@ -29,13 +33,14 @@ const LEGKISEBB = 18;   // px: what the back row still reads
 
 let k;
 try {
-  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'work', 'chromium', 'sablon']);
+  k = kapcsolok(process.argv.slice(2), ['companion', 'examples', 'botlas', 'j-marad', 'i-egytol', 'felcserelt', 'work', 'chromium', 'sablon']);
 } catch (e) {
   console.error(e.message);
   process.exit(2);
 }
-if (!k.companion || !k.examples || !k.botlas || !k.work) {
-  console.error('usage: node olvashato.test.mjs --companion LEPESENKENT --examples DIR --botlas LEPESENKENT_S_I --work DIR');
+if (!k.companion || !k.examples || !k.botlas || !k['j-marad'] || !k['i-egytol'] || !k.felcserelt || !k.work) {
+  console.error('usage: node olvashato.test.mjs --companion LEPESENKENT --examples DIR --botlas LEPESENKENT_S_I\n' +
+    '       --j-marad LEPESENKENT_J_MARAD --i-egytol LEPESENKENT_I_EGYTOL --felcserelt LEPESENKENT_FELCSERELT --work DIR');
   process.exit(2);
 }
 const puppeteer = await puppeteerBetolt();
@@ -64,11 +69,67 @@ function oldal(companion, nev, t2) {
 }
 
 // Run inside the page: what a back-row pupil could not read at this step.
-function gondok(legkisebb) {
+function gondok(legkisebb, teteje) {
   const ki = [];
+  // The rows stay where they were at the first step: the answer box, filled
+  // at the last, moves nothing.
+  const cellak = document.getElementById('cellak').getBoundingClientRect().top;
+  if (teteje !== null && Math.abs(cellak - teteje) > 0.5) { ki.push(`the rows moved from ${teteje} to ${cellak} px`); }
+  // Every mark drawn has its line in the legend.
+  const legenda = (document.getElementById('jelek').dataset.jelek || '').split(' ');
+  const lathato = (el) => el.getClientRects().length > 0;
+  const JELOLES = [
+    ['.sor-jel .jelolo.egyezo', 'egyezo'], ['.sor-jel .jelolo.eltero', 'eltero'], ['.sor-jel .jelolo.ismeretlen', 'ismeretlen'],
+    ['.sor-p .cella.talalt', 'talalt'], ['#sorok .cella.kivul', 'kivul'], ['#sorok .jel.hex.zaro', 'zaro'],
+    ['#sorok .cella.tankonyvi, #sorok .tk-cimke', 'tankonyvi'], ['#sorok .tovabb-jel', 'tovabb'],
+    ['#sorok .cella.kihagyva', 'kihagyva'], ['#sorok .ures-szo', 'ures'], ['#sorok .jel.kodpont', 'kodpont'],
+    ['#sorok .cella.folyt', 'tobbbajtos'],
+  ];
+  for (const [valaszto, kulcs] of JELOLES) {
+    if ([...document.querySelectorAll(valaszto)].some(lathato) && !legenda.includes(kulcs)) {
+      ki.push(`a mark (${valaszto}) is drawn with no line in the legend`);
+    }
+  }
+  for (const j of document.querySelectorAll('#sorok .jel.szimbolum, #sorok .jel.hex:not(.zaro)')) {
+    const x = j.textContent, kulcs = { '\u2423': 'szokoz', '\u21E5': 'tab', CR: 'cr', LF: 'lf', NUL: 'nul' }[x];
+    if (kulcs ? !legenda.includes(kulcs) : !legenda.includes('vezerlo') && !legenda.includes('utf8')) {
+      ki.push(`the byte sign ${x} has no line in the legend`);
+    }
+  }
+  // The textbook's T covers no mark's symbol.
+  const szovegTeglalap = (el) => { const r = document.createRange(); r.selectNodeContents(el); return r.getBoundingClientRect(); };
+  for (const tk of document.querySelectorAll('.tk-cimke')) {
+    const a = tk.getBoundingClientRect();
+    for (const jl of document.querySelectorAll('.sor-jel .jelolo')) {
+      const b = szovegTeglalap(jl);
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) { ki.push(`the T covers the mark ${jl.textContent}`); }
+    }
+  }
   const W = innerWidth, H = innerHeight;
   const d = document.documentElement;
   if (d.scrollHeight > H || d.scrollWidth > W) { ki.push(`the page scrolls (${d.scrollWidth}x${d.scrollHeight})`); }
+  // The notes and the legend are read whole: their panel never goes on below.
+  const magy = document.getElementById('magyarazat');
+  if (magy.scrollHeight > magy.clientHeight + 1) { ki.push(`the notes' panel goes on below (${magy.scrollHeight - magy.clientHeight} px)`); }
+  const jelek = document.getElementById('jelek');
+  if (!jelek.hidden) {
+    const r = jelek.getBoundingClientRect();
+    if (r.top < -0.5 || r.bottom > H + 0.5 || r.right > W + 0.5) { ki.push('the legend is not wholly on the screen'); }
+  }
+  // The pair being compared, in view in the rows of s and p.
+  const sorok = document.getElementById('sorok').getBoundingClientRect();
+  for (const c of document.querySelectorAll('#sorok .cella.aktiv')) {
+    const r = c.getBoundingClientRect();
+    if (r.left < sorok.left - 0.5 || r.right > Math.min(sorok.right, W) + 0.5) { ki.push(`the compared cell ${c.dataset.s ?? c.dataset.p} is out of the rows' view`); }
+  }
+  if (document.body.dataset.fajta === 'osszehasonlitas') {
+    const most = document.querySelector('.sor-jel .jelolo:not(.korabbi)');
+    if (!most) { ki.push('the pair compared now has no mark in view'); }
+    else {
+      if (most.dataset.s !== '' && !document.querySelector(`.sor-s .cella[data-s="${most.dataset.s}"]`)) { ki.push(`s[${most.dataset.s}], compared now, is not drawn`); }
+      if (most.dataset.p !== '' && !document.querySelector(`.sor-p .cella[data-p="${most.dataset.p}"]`)) { ki.push(`p[${most.dataset.p}], compared now, is not drawn`); }
+    }
+  }
   const gorgetok = [...document.querySelectorAll('#forras, #magyarazat')];
   for (const g of gorgetok) {
     const lent = g.scrollTop + g.clientHeight < g.scrollHeight - 2, fent = g.scrollTop > 2;
@@ -94,8 +155,8 @@ function gondok(legkisebb) {
       ki.push(`${nev(el)} "${sajat.slice(0, 30)}" lies off the screen`);
     }
   }
-  // The line being run in the source's view; no line the record names, nor
-  // any line of a function it lies in, folded away (the panel scrolls).
+  // The line being run in the source's view; no line of a function the
+  // record steps through folded (the panel scrolls to the rest).
   const pre = document.getElementById('forras'), pr = pre.getBoundingClientRect();
   for (const sor of pre.querySelectorAll('.kodsor.aktiv')) {
     const r = sor.getBoundingClientRect();
@@ -103,15 +164,13 @@ function gondok(legkisebb) {
       ki.push(`source line ${sor.firstChild.textContent} (being run) is out of view`);
     }
   }
-  const A = JSON.parse(document.getElementById('adatok').textContent);
-  const fuggvenyek = (A.forras && A.forras.fuggvenyek) || [];
-  const nevezett = [...pre.querySelectorAll('.kodsor.sajat')].map((s) => Number(s.firstChild.textContent));
-  for (const sor of pre.querySelectorAll('.kodsor:not(.rejtett)')) {
-    const szam = Number(sor.firstChild.textContent);
-    const bejart = fuggvenyek.some((f) => f.elso <= szam && szam <= f.utolso &&
-      nevezett.some((n) => f.elso <= n && n <= f.utolso));
-    if (sor.hidden && (bejart || sor.classList.contains('sajat'))) {
-      ki.push(`source line ${szam}, in a function the trace steps through, is folded away`);
+  const terkep = JSON.parse(document.getElementById('adatok').textContent).forras || {};
+  const sorSzama = (d) => Number(d.firstChild.textContent);
+  const nevezett = [...pre.querySelectorAll('.kodsor.sajat, .kodsor.aktiv')].map(sorSzama);
+  for (const f of terkep.fuggvenyek || []) {
+    if (!nevezett.some((x) => f.elso <= x && x <= f.utolso)) { continue; }
+    for (const d of pre.querySelectorAll('.kodsor:not(.rejtett)')) {
+      if (d.hidden && f.elso <= sorSzama(d) && sorSzama(d) <= f.utolso) { ki.push(`source line ${sorSzama(d)} of ${f.nev} is folded`); }
     }
   }
   // The current mark stands halfway between the two cells it compares.
@@ -176,21 +235,47 @@ try {
   // The slip's page carries the longest notes of these: the textbook's answer and why it differs.
   const botlas = oldal(k.botlas, 'botlas_s_i', Buffer.from('aaab\naab\n'));
   lapok.push(['s[i] for s[i + j]', botlas]);
+  // The slips a class makes most. j kept from the call before: at i = 1 the
+  // loop compares nothing and returns true, so nothing there is drawn found.
+  const jMarad = oldal(k['j-marad'], 'j_marad', Buffer.from('ab\nb\n'));
+  lapok.push(['static int j', jMarad]);
+  // The first position skipped, on a text wider than the screen.
+  lapok.push(['i = 1 at the start', oldal(k['i-egytol'], 'i_egytol', Buffer.from('x'.repeat(120) + 'alma\nalma\n'))]);
+  // s[j] with p[i]: p read past its end, the notes at their longest.
+  lapok.push(['s[j] with p[i]', oldal(k.felcserelt, 'felcserelt', Buffer.from('almafa alma\nfa\n'))]);
 
   for (const meret of MERETEK) {
     for (const [nev, fajl] of lapok) {
       await eset(`${nev} at ${meret.join('x')}`, async () => {
         const lap = await megnyit(fajl, meret);
         const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+        const teteje = await lap.$eval('#cellak', (c) => c.getBoundingClientRect().top);
         for (let s = 0; s < szam; s++) {
           if (s > 0) { await lap.keyboard.press('ArrowRight'); }
-          const g = await lap.evaluate(gondok, LEGKISEBB);
+          const g = await lap.evaluate(gondok, LEGKISEBB, teteje);
           if (g.length) { throw new Error(`step ${s}: ${g.join('; ')}`); }
         }
         await lap.close();
       });
     }
   }
+
+  // The word is drawn found (green) only on bytes the code compared equal
+  // there: the slip's found position compared nothing; the example's found
+  // word is green at its last step.
+  await eset('the word drawn found only where the code compared it', async () => {
+    for (const [fajl, vart] of [[jMarad, 0], [lapok.find(([nev]) => nev === 'atfedes')[1], 3]]) {
+      const lap = await megnyit(fajl, MERETEK[0]);
+      const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+      let legtobb = 0;
+      for (let s = 0; s < szam; s++) {
+        if (s > 0) { await lap.keyboard.press('ArrowRight'); }
+        legtobb = Math.max(legtobb, await lap.$$eval('.sor-p .cella.talalt', (c) => c.length));
+      }
+      if (legtobb !== vart) { throw new Error(`${fajl}: ${legtobb} cells of the word drawn found, not ${vart}`); }
+      await lap.close();
+    }
+  });
 
   await eset('the textbook\'s pair on the slip s[i] for s[i + j]', async () => {
     const lap = await megnyit(botlas, MERETEK[0]);

@@ -55,9 +55,10 @@ export function nyomkovetesbol(szoveg, leallt = false) {
     } else if (sor === 'benne van' || sor === 'Nincs benne') {
       if (v.valasz) { hiba('the text trace has two verdicts'); }
       v.valasz = sor;
-    } else if ((t = /^Kiprobalt kezdopoziciok: (\d+), osszehasonlitasok: (\d+), legfeljebb \(n - m \+ 1\) \* m = (\d+)$/.exec(sor))) {
+    } else if ((t = /^Kiprobalt kezdopoziciok: (\d+), osszehasonlitasok: (\d+), (?:legfeljebb \(n - m \+ 1\) \* m = (\d+)|(a szo hosszabb a szovegnel, .*))$/.exec(sor))) {
       v.osszesen = { poziciok: BigInt(t[1]), osszehasonlitasok: BigInt(t[2]) };
-      v.korlat = t[3];
+      // The bound, or the sentence in its place where the word does not fit.
+      v.korlat = t[3] || t[4];
     }
   }
   if (leallt) {
@@ -221,7 +222,9 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
     if (!FAJTAK.includes(a.fajta)) { hiba(`unknown kind of step ${JSON.stringify(a.fajta)}`); }
     if (a.fajta === 'eleje' ? a.lepes !== 0 : a.lepes === 0) { hiba('only step 0 is the start'); }
     if ((a.fajta === 'valasz') !== (a.lepes === utolso)) { hiba('the verdict comes at the last step, and only there'); }
-    elvart('the bound', vart.korlat, a.korlat);
+    // The console says it without accents, the page with them.
+    const alap = (x) => String(x).normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+    elvart('the bound', alap(vart.korlat), alap(a.korlat));
     elvart('the verdict shown', a.fajta === 'valasz' ? vart.valasz : '', a.valasz);
     if (a.tulcsordul) { hiba(`the page does not fit a ${SZELESSEG}x${MAGASSAG} screen`); }
     for (const [bal, jobb, fent, lent] of a.aktiv) {
