@@ -3,15 +3,13 @@
 #ifdef _WIN32
 #include <cstdint>
 
-// The five calls of kernel32 it makes, declared by hand: the MSVC-mode
+// The three calls of kernel32 it makes, declared by hand: the MSVC-mode
 // build of .ci/modes compiles with Wine's headers, whose windows.h clashes
 // with clang-cl's builtins (as .ci/msvc/standin_fs.cpp says).
 extern "C" {
 __declspec(dllimport) void* __stdcall GetStdHandle(unsigned long);
 __declspec(dllimport) unsigned long __stdcall GetFileType(void*);
 __declspec(dllimport) int __stdcall GetConsoleMode(void*, unsigned long*);
-__declspec(dllimport) unsigned __stdcall GetConsoleOutputCP(void);
-__declspec(dllimport) int __stdcall SetConsoleOutputCP(unsigned);
 }
 #else
 #include <clocale>
@@ -25,13 +23,14 @@ namespace {
 
 const unsigned long STD_OUTPUT = static_cast<unsigned long>(-11); // STD_OUTPUT_HANDLE
 const unsigned long KARAKTERES = 2;                               // FILE_TYPE_CHAR
-const unsigned UTF8 = 65001;                                      // CP_UTF8
 
 } // namespace
 
-// Standard output is a console (not a pipe or a file), and takes UTF-8 once
-// switched. The code page is the console's, not the process's: it is put
-// back when the companion ends, so the window is left as it was found.
+// Standard output is a console (not a pipe or a file). Its code page is
+// left as it is, so the texts go without their accents: switched to UTF-8
+// (SetConsoleOutputCP), Wine's console showed the bytes written after it in
+// the old code page all the same, "Kipróbált" as "KiprÃ³bÃ¡lt". Accents on
+// a Windows console want the text handed to it as UTF-16 (WriteConsoleW).
 Terminal::Terminal()
 {
     void* const ki = GetStdHandle(STD_OUTPUT);
@@ -39,19 +38,9 @@ Terminal::Terminal()
     // INVALID_HANDLE_VALUE is the all-ones pointer.
     konzol_.windows_konzol = ki != nullptr && ki != reinterpret_cast<void*>(~std::uintptr_t{0}) &&
                              GetFileType(ki) == KARAKTERES && GetConsoleMode(ki, &mod) != 0;
-    if (!konzol_.windows_konzol) {
-        return;
-    }
-    regi_kodlap_ = GetConsoleOutputCP();
-    konzol_.utf8ra_valtott = SetConsoleOutputCP(UTF8) != 0;
 }
 
-Terminal::~Terminal()
-{
-    if (konzol_.utf8ra_valtott && regi_kodlap_ != 0 && regi_kodlap_ != UTF8) {
-        SetConsoleOutputCP(regi_kodlap_);
-    }
-}
+Terminal::~Terminal() = default;
 
 #else
 

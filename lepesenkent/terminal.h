@@ -1,6 +1,5 @@
 // What the machine tells of the console the companion writes to, for
-// KonzolIrasa (szavak/konzol.h) to decide on. A Windows console is switched
-// to UTF-8 for as long as the object lives, and back after.
+// KonzolIrasa (szavak/konzol.h) to decide on.
 #ifndef SZOKERESO_TERMINAL_H
 #define SZOKERESO_TERMINAL_H
 
@@ -19,9 +18,6 @@ public:
 
 private:
     Konzol konzol_;
-#ifdef _WIN32
-    unsigned regi_kodlap_ = 0; // the console's code page before
-#endif
 };
 
 #endif
