@@ -48,7 +48,10 @@ std::vector<GoldenCase> Esetek()
                 nev.compare(nev.size() - vege.size(), vege.size(), vege) == 0) {
                 const std::string bemenet = nev.substr(0, nev.size() - vege.size());
                 const std::string e = eset.path().filename().string();
-                ki.push_back({e + "_" + bemenet, e, bemenet});
+                std::string nev_teszt = e;
+                nev_teszt += "_";
+                nev_teszt += bemenet;
+                ki.push_back({nev_teszt, e, bemenet});
             }
         }
     }
