@@ -19,7 +19,7 @@ endforeach()
 
 # The project as a learner has it, without its build folders.
 file(REMOVE_RECURSE "${MAPPA}")
-foreach(resz CMakeLists.txt CMakePresets.json cmake src lepesenkent ablak examples packaging)
+foreach(resz CMakeLists.txt CMakePresets.json cmake src lepesenkent osztaly ablak examples packaging)
     file(COPY "${FORRAS}/${resz}" DESTINATION "${MAPPA}")
 endforeach()
 
