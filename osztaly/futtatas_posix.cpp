@@ -216,8 +216,10 @@ Futas Futtat(const std::vector<std::string>& parancs0, const fs::path& mappa,
     if (f.tul_sok) {
         f.osszeomlott = false;
     }
-    f.ki.resize(std::min<std::size_t>(f.ki.size(), korlatok.kimenet));
-    f.hiba.resize(std::min<std::size_t>(f.hiba.size(), korlatok.kimenet));
+    // Cut to the cap, which is no more than what was read: it fits a size_t.
+    f.ki.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(f.ki.size(), korlatok.kimenet)));
+    f.hiba.resize(
+        static_cast<std::size_t>(std::min<std::uintmax_t>(f.hiba.size(), korlatok.kimenet)));
     std::error_code hiba;
     fs::remove(ki_fajl, hiba);
     fs::remove(hiba_fajl, hiba);
