@@ -152,8 +152,10 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
         f.osszeomlott = (kod & 0xC0000000U) == 0xC0000000U || kod == 3;
         f.kod = static_cast<int>(kod);
     }
-    f.ki.resize(std::min<std::size_t>(f.ki.size(), korlatok.kimenet));
-    f.hiba.resize(std::min<std::size_t>(f.hiba.size(), korlatok.kimenet));
+    // Cut to the cap, which is no more than what was read: it fits a size_t.
+    f.ki.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(f.ki.size(), korlatok.kimenet)));
+    f.hiba.resize(
+        static_cast<std::size_t>(std::min<std::uintmax_t>(f.hiba.size(), korlatok.kimenet)));
     std::error_code torles;
     fs::remove(ki_fajl, torles);
     fs::remove(hiba_fajl, torles);
