@@ -26,12 +26,6 @@ struct GoldenCase {
     std::string bemenet;
 };
 
-std::string Olvas(const path& p)
-{
-    std::ifstream be(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
-}
-
 std::vector<GoldenCase> Esetek()
 {
     std::vector<GoldenCase> ki;
@@ -58,6 +52,15 @@ std::vector<GoldenCase> Esetek()
     std::sort(ki.begin(), ki.end(),
               [](const GoldenCase& a, const GoldenCase& b) { return a.name < b.name; });
     return ki;
+}
+
+// A build that leaves out the companion on learners' edits runs none of
+// them: what runs one is left out too.
+#ifdef SZOKERESO_VALTOZATOK
+std::string Olvas(const path& p)
+{
+    std::ifstream be(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
 }
 
 // What the companion printed, as the golden file holds it: its output with
@@ -91,6 +94,7 @@ std::string Atirat(const teszt::RunResult& r, const path& dir)
     }
     return ki;
 }
+#endif
 
 class GoldenCaseTest : public testing::TestWithParam<GoldenCase> {
 protected:
