@@ -40,6 +40,10 @@ std::map<std::string, std::string> KulcsErtek(const std::string& t)
     std::istringstream be(t);
     std::string sor;
     while (std::getline(be, sor)) {
+        // A Windows build of the companion ends its lines with CR LF.
+        if (!sor.empty() && sor[sor.size() - 1] == '\r') {
+            sor.erase(sor.size() - 1);
+        }
         const std::size_t hol = sor.find('=');
         if (hol != std::string::npos) {
             m[sor.substr(0, hol)] = sor.substr(hol + 1);

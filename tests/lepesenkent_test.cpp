@@ -465,7 +465,9 @@ TEST_P(SummaryTest, NamesTheFault)
     const auto got = RunProgram(*program, dir_.path(), options);
     EXPECT_EQ(got.status, 0) << got.err;
     for (const std::string& line : c.lines) {
-        EXPECT_NE(("\n" + got.out).find("\n" + line + "\n"), std::string::npos)
+        // Each line whole: after a line break or at the start, ended by the
+        // platform's line break.
+        EXPECT_NE(("\n" + got.out).find("\n" + teszt::Line(line)), std::string::npos)
             << "no line " << line << " in\n"
             << got.out;
     }
