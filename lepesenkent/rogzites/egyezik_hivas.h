@@ -58,6 +58,15 @@ inline void HivasVege(bool eredmeny)
 
 namespace kovetes {
 
+// Inside a call of Egyezik, for as long as it runs, also when an exception
+// leaves it.
+struct Egyezikben {
+    Egyezikben() { ++gyors.egyezikben; }
+    ~Egyezikben() { --gyors.egyezikben; }
+    Egyezikben(const Egyezikben&) = delete;
+    Egyezikben& operator=(const Egyezikben&) = delete;
+};
+
 // The line of a call of Egyezik. Explicit, so that no argument of the
 // learner's (an int& j after i, s and p) is ever taken for it.
 struct HivasSora {
@@ -94,6 +103,13 @@ public:
 private:
     template <class I, class... Tobbi> void Hiv(kovetes::HivasSora sor, I i, Tobbi&&... tobbi)
     {
+        // An Egyezik that calls itself (for the next letter) stays at the
+        // position its first call opened: only the outermost call is one.
+        if (kovetes::gyors.egyezikben > 0) {
+            eredmeny_ = EredetiEgyezik(i, std::forward<Tobbi>(tobbi)...);
+            return;
+        }
+        kovetes::Egyezikben bent;
         kovetes::HivasKezd(static_cast<std::int64_t>(i), sor.sor);
         eredmeny_ = EredetiEgyezik(i, std::forward<Tobbi>(tobbi)...);
         kovetes::HivasVege(static_cast<bool>(eredmeny_));

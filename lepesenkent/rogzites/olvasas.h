@@ -79,6 +79,7 @@ struct Gyors {
     bool utolso_eredmeny = false;
     bool tankonyv_kesz = false;   // the textbook scan would stop here
     bool tankonyv_talalt = false; // and has found the word
+    int egyezikben = 0;           // calls of Egyezik under way, its own calls of itself included
 };
 
 extern Gyors gyors;
