@@ -169,10 +169,12 @@ const char* Neve(Mod mod)
 // The two functions the companion calls, after the copy: the program's
 // main (main=kovetett_main in every compile of the copy), and what the
 // build could make of the code. Where nothing runs, main is not called.
-std::string Ragasztas(Mod mod, unsigned elakadt)
+std::string Ragasztas(Mod mod, unsigned elakadt, bool van_feladat)
 {
     const bool fut = mod != Mod::Futtathatatlan;
-    const bool feladat = mod == Mod::Teljes || mod == Mod::FeladatOlvasasok;
+    // Code with no Feladat of its own searches elsewhere (in main, in a
+    // helper): then all that main does is its search.
+    const bool feladat = van_feladat && (mod == Mod::Teljes || mod == Mod::FeladatOlvasasok);
     return std::string("\n#line 1 \"lepesenkent-kovetes\"\nnamespace kovetes {\nint "
                        "FuttatottProgram()\n{\n    ") +
            (fut ? "return Inditas(&main);" : "return 1;") +
@@ -236,7 +238,11 @@ std::string Masolat(std::string_view kod, std::string_view forras_ut, Mod mod, u
         eleje = "#include \"rogzites/kovetes.h\"\n";
         break;
     }
-    return eleje + Ragasztas(mod, elakadt);
+    bool van_feladat = false;
+    for (const Fuggveny& f : Elemez(kod, Tokenek(kod)).terkep.fuggvenyek) {
+        van_feladat = van_feladat || f.nev == "Feladat";
+    }
+    return eleje + Ragasztas(mod, elakadt, van_feladat);
 }
 
 std::string Literalok(std::string_view nev, std::string_view bajtok)
