@@ -97,6 +97,9 @@ struct Rogzito {
     Lepes kiirt_var;
     // The last comparison of the position under way.
     Lepes utolso_par;
+    // The last at() that threw, until the program is seen to catch it or
+    // to end by it.
+    std::optional<Kivul> dobott;
 
     // The scan so far; calls taken fast since tk0 are not in yet.
     std::int64_t egysegek = 0; // positions shown (calls, and comparisons outside them)
@@ -546,9 +549,15 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         return nem_definialt ? nulla : x.std::string::operator[](static_cast<std::size_t>(k.index));
     }
     if (at && (k.index < 0 || k.index >= meret)) {
-        r.nyom.kivetel = "std::out_of_range";
-        r.nyom.at_kivul = Kivul{honnan, k.index, meret, k.sor};
-        throw std::out_of_range(r.nyom.kivetel);
+        // Whether it ends the program is known only where main is left; one
+        // thrown before this read was caught, since the program went on.
+        if (r.dobott && !r.nyom.elkapott) {
+            if (r.dobott && !r.nyom.elkapott) {
+                r.nyom.elkapott = r.dobott;
+            }
+        }
+        r.dobott = Kivul{honnan, k.index, meret, k.sor};
+        throw std::out_of_range("std::out_of_range");
     }
     if (nem_definialt && !r.nyom.nem_definialt) {
         r.nyom.nem_definialt = true;
@@ -986,10 +995,17 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
             r.nyom.megallt = e.miert;
         } catch (const std::exception& e) {
             // The program would end here, as the library's exception leaves
-            // main; kivetel says where, when the recorder saw it coming.
-            if (r.nyom.kivetel.empty()) {
-                r.nyom.kivetel = e.what();
+            // main; at_kivul says where, when it was an at() the recorder
+            // threw.
+            r.nyom.kivetel = e.what();
+            if (r.dobott && r.nyom.kivetel == "std::out_of_range") {
+                r.nyom.at_kivul = r.dobott;
+                r.dobott.reset();
             }
+        }
+        // One the program caught is its own business: said, and the scan goes on.
+        if (r.dobott && !r.nyom.elkapott) {
+            r.nyom.elkapott = r.dobott;
         }
         gyors.fut = false;
         // Strings of the program that outlive main (a static one) give the

@@ -156,6 +156,8 @@ struct Nyomkovetes {
     Tankonyv tankonyv;
     // The at() outside its string that threw kivetel, if one did.
     std::optional<Kivul> at_kivul;
+    // The first at() outside its string whose exception the program caught.
+    std::optional<Kivul> elkapott;
 };
 
 // Runs the program as it was built, main and all, with s and p as what its

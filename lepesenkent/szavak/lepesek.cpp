@@ -746,6 +746,10 @@ string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
 
 } // namespace
 
+namespace {
+string AtKivul(const kovetes::Kivul& k);
+} // namespace
+
 string Figyelmeztetesek(const Nyomkovetes& nyom)
 {
     using kovetes::Honnan;
@@ -764,6 +768,11 @@ string Figyelmeztetesek(const Nyomkovetes& nyom)
               "). A lepesenkent itt 0-nak veszi; a szokereso azt olvassa, ami ott a memóriában "
               "van, így mást "
               "is válaszolhat, vagy le is állhat.\n";
+    }
+    if (nyom.elkapott) {
+        ki += "A kód az " + AtKivul(*nyom.elkapott) +
+              " kivételét (std::out_of_range) maga elkapta, és folytatta: a szokereso itt nem "
+              "áll le.\n";
     }
     ki += KonyvtarSzavai(nyom);
     if (nyom.kiirt_sor != 0) {
