@@ -55,12 +55,14 @@ const mondat = 'Az alma nem esik messze a fajatol. ', szo = 'kortefa';
 const szoveg = mondat.repeat(Math.ceil(meret / mondat.length)).slice(0, meret);
 writeFileSync(join(munka, 't2.txt'), `${szoveg}\n${szo}\n`);
 
-// The companion: its text trace for the counts, then its page, timed.
-const trace = spawnSync(companion, [], { cwd: munka, encoding: 'latin1', maxBuffer: 64 << 20 });
+// The companion: its counts for programs (key=value lines, the same under
+// any locale), then its page, timed.
+const trace = spawnSync(companion, ['--osszegzes'], { cwd: munka, encoding: 'utf8', maxBuffer: 64 << 20 });
 if (trace.status !== 0) { baj(`lepesenkent exited ${trace.status}: ${trace.stderr}`); }
-const osszesen = /^Kiprobalt kezdopoziciok: (\d+), osszehasonlitasok: (\d+),/m.exec(trace.stdout);
-const valasz = /^(benne van|Nincs benne)$/m.exec(trace.stdout);
-if (!osszesen || !valasz) { baj('the text trace has no counts line or no verdict'); }
+const kulcs = (k) => { const m = new RegExp(`^${k}=(.*?)\\r?$`, 'm').exec(trace.stdout); return m ? m[1] : null; };
+const osszesen = [null, kulcs('kezdopoziciok'), kulcs('osszehasonlitasok')];
+const valasz = [null, kulcs('valasz')];
+if (osszesen.includes(null, 1) || valasz[1] === null) { baj('the companion gave no counts or no verdict'); }
 const nativ = [];
 for (let x = 0; x < futasok; x++) {
   const t0 = process.hrtime.bigint();
