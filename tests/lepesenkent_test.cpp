@@ -246,7 +246,11 @@ TEST_F(CompanionPageTest, EachComparisonKeepsItsLine)
     const auto got = RunProgram(*program, dir_.path(), options);
     ASSERT_EQ(got.status, 0) << got.err;
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
-    EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16],[42,2,1,16]])"), std::string::npos);
+    // The first step, taken fast and told afterwards, has no variables:
+    // what they held then was not kept. The ones after it were recorded as
+    // they ran, with the code's variables.
+    EXPECT_NE(oldal.find(R"("lepesek":[[40,0,1,14],[41,1,1,16,0,[)"), std::string::npos);
+    EXPECT_NE(oldal.find(R"(],[42,2,1,16,0,[)"), std::string::npos);
 }
 
 // A read through an iterator keeps the line where begin() or end() made it:
@@ -263,7 +267,9 @@ TEST_F(CompanionPageTest, AnIteratorsReadsKeepItsLine)
     const auto got = RunProgram(*program, dir_.path(), options);
     ASSERT_EQ(got.status, 0) << got.err;
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
-    EXPECT_NE(oldal.find(R"("lepesek":[[4,0,1,13],[5,1,1,13]])"), std::string::npos);
+    // Each step's source line, then the code's variables then (their set, their values).
+    EXPECT_NE(oldal.find(R"("lepesek":[[4,0,1,13,0,[)"), std::string::npos);
+    EXPECT_NE(oldal.find(R"(],[5,1,1,13,0,[)"), std::string::npos);
 }
 
 // A check in Feladat and the call of Egyezik after it at the same place are
@@ -308,7 +314,9 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
     EXPECT_NE(oldal.find(R"("leallas":"A lepesenkent megállította a keresést: a Feladat már 6)"),
               std::string::npos);
-    EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13],[1,1,1,13],[2,2,0,13]])"), std::string::npos);
+    EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13,0,[)"), std::string::npos);
+    EXPECT_NE(oldal.find(R"(],[1,1,1,13,0,[)"), std::string::npos);
+    EXPECT_NE(oldal.find(R"(],[2,2,0,13,0,[)"), std::string::npos);
 }
 
 // The notes on the input go to the page in its own words: with their

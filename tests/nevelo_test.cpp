@@ -48,6 +48,30 @@ INSTANTIATE_TEST_SUITE_P(
         ArticleCase{"Minusz", -1, "a"}),
     teszt::CaseName());
 
+struct NameCase {
+    const char* name;
+    const char* variable;
+    const char* article;
+};
+
+class NameArticleTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameArticleTest, FollowsTheNameReadAloud)
+{
+    EXPECT_STREQ(Nevelo(std::string(GetParam().variable)), GetParam().article);
+}
+
+// A lone letter is read by its name (em, el), a longer name as a word.
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameArticleTest,
+    testing::Values(NameCase{"Vowel", "i", "az"}, NameCase{"LetterJ", "j", "a"},
+                    NameCase{"LetterK", "k", "a"}, NameCase{"LetterL", "l", "az"},
+                    NameCase{"LetterM", "m", "az"}, NameCase{"LetterN", "n", "az"},
+                    NameCase{"WordWithVowel", "eredmeny", "az"},
+                    NameCase{"WordWithConsonant", "talalt", "a"},
+                    NameCase{"WordStartingWithM", "meret", "a"}),
+    teszt::CaseName());
+
 TEST(NeveloSorszamTest, ArticleAndOrdinal)
 {
     EXPECT_EQ(NeveloSorszam(1), "az 1.");

@@ -233,6 +233,53 @@ INSTANTIATE_TEST_SUITE_P(
                    "bool x = Feladat(a, b);\nint (*f)() = &Egyezik;"}),
     teszt::CaseName());
 
+// The watchers of the code's variables: after a declaration that gives a
+// value, at a body's brace for parameters and a for's variable, on the same
+// line; never for what has no value yet, a function's declaration, a
+// string, or anything outside a function.
+class FigyeloTest : public testing::TestWithParam<AtirasCase> {};
+
+TEST_P(FigyeloTest, WatchesWhatHoldsAValue)
+{
+    EXPECT_EQ(olvaso::Atiras(GetParam().kod, false, false, false, true), GetParam().atirva);
+}
+
+std::string W(const char* fuggveny, const char* nev)
+{
+    return std::string(" auto kovetett_figyelt_") + nev + " = kovetes::Figyel(\"" + fuggveny +
+           "\", \"" + nev + "\", " + nev + ");";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Watchers, FigyeloTest,
+    testing::Values(
+        AtirasCase{"LocalsAfterTheirStatement",
+                   "bool F()\n{\n    bool l = true;\n    const int m = g(a, b);\n}",
+                   "bool F()\n{\n    bool l = true;" + W("F", "l") +
+                       "\n    const int m = g(a, b);" + W("F", "m") + "\n}"},
+        AtirasCase{"EachDeclaratorWithAValue", "void F() { int i = 0, k, j{1}; }",
+                   "void F() { int i = 0, k, j{1};" + W("F", "i") + W("F", "j") + " }"},
+        AtirasCase{"ParametersAtTheBrace", "bool Egyezik(int i, string& s, std::size_t& j)\n{\n}",
+                   "bool Egyezik(int i, string& s, std::size_t& j)\n{" + W("Egyezik", "i") +
+                       W("Egyezik", "j") + "\n}"},
+        AtirasCase{"ForVariableInItsBody", "void F() { for (int i = 0; i < n; ++i) { g(); } }",
+                   "void F() { for (int i = 0; i < n; ++i) {" + W("F", "i") + " g(); } }"},
+        AtirasCase{"RangeForVariable", "void F() { for (char c : s) { g(c); } }",
+                   "void F() { for (char c : s) {" + W("F", "c") + " g(c); } }"},
+        AtirasCase{"UnbracedForBodyNotWatched", "void F() { for (int i = 0; i < n; ++i) g(); }",
+                   "void F() { for (int i = 0; i < n; ++i) g(); }"},
+        AtirasCase{"StaticLocal", "void F() { static int j = 0; }",
+                   "void F() { static int j = 0;" + W("F", "j") + " }"},
+        AtirasCase{"NamespaceScopeAndStringsLeft",
+                   "int g = 1;\nvoid F() { string s = \"int x = 1;\"; int h(int); }",
+                   "int g = 1;\nvoid F() { string s = \"int x = 1;\"; int h(int); }"},
+        AtirasCase{"AutoLeftToItsType", "void F() { auto k = s.size(); }",
+                   "void F() { auto k = s.size();" + W("F", "k") + " }"},
+        AtirasCase{"LambdaBodyIsItsFunctions", "void F() { auto f = [](int a) { int b = a; }; }",
+                   "void F() { auto f = [](int a) { int b = a;" + W("F", "b") + " };" +
+                       W("F", "f") + " }"}),
+    teszt::CaseName());
+
 TEST(MasolatTest, LinesKeptAndWaysTold)
 {
     const std::string kod = "bool Egyezik(int i, string& s, string& p);\nint main() {}\n";
@@ -242,7 +289,11 @@ TEST(MasolatTest, LinesKeptAndWaysTold)
                           "int main() {}\n"),
               std::string::npos)
         << teljes;
-    EXPECT_NE(teljes.find("return {Szint::Teljes, 0, true};"), std::string::npos) << teljes;
+    // Without a Feladat of its own, all that main does is its search.
+    EXPECT_NE(teljes.find("return {Szint::Teljes, 0, false};"), std::string::npos) << teljes;
+    const std::string feladattal = olvaso::Masolat(kod + "bool Feladat(string& s, string& p) {}\n",
+                                                   "src/main.cpp", olvaso::Mod::Teljes, 0);
+    EXPECT_NE(feladattal.find("return {Szint::Teljes, 0, true};"), std::string::npos) << feladattal;
     const std::string nem = olvaso::Masolat(kod, "C:\\a\"b.cpp", olvaso::Mod::Nem, 7);
     EXPECT_NE(nem.find("#line 1 \"C:\\\\a\\\"b.cpp\"\n" + kod), std::string::npos) << nem;
     EXPECT_NE(nem.find("return {Szint::Nem, 7, false};"), std::string::npos) << nem;

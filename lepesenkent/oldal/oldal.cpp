@@ -121,18 +121,64 @@ string Darabok(const string& t, std::vector<Szakasz> kell)
     return ki + "]";
 }
 
+// The code's variables at the steps of a position: each set of them once,
+// as [function, name, kind] (kind "e" a number, "l" true or false as 1 or
+// 0, "k" a character's byte), and each step names its set and gives the
+// values in its order. A step told after it was taken has none.
+class Valtozoi {
+public:
+    // The step's set and values, to follow its four fields; empty where none.
+    string Lepese(const kovetes::Valtozok& v)
+    {
+        if (v.darab == 0) {
+            return "";
+        }
+        string nevek = "[";
+        string ertekek = "[";
+        for (unsigned k = 0; k < v.darab; ++k) {
+            const kovetes::Valtozo& x = v.v[k];
+            const char* const fajta = x.fajta == kovetes::Ertekfajta::Logikai    ? "l"
+                                      : x.fajta == kovetes::Ertekfajta::Karakter ? "k"
+                                                                                 : "e";
+            nevek += (k > 0 ? ",[" : "[") + Idezet(x.fuggveny) + "," + Idezet(x.nev) + ",\"" +
+                     fajta + "\"]";
+            ertekek += (k > 0 ? "," : "") + std::to_string(x.ertek);
+        }
+        nevek += "]";
+        const auto hol = std::find(halmazok_.begin(), halmazok_.end(), nevek);
+        const auto sorszam = static_cast<std::size_t>(hol - halmazok_.begin());
+        if (hol == halmazok_.end()) {
+            halmazok_.push_back(nevek);
+        }
+        return "," + std::to_string(sorszam) + "," + ertekek + "]";
+    }
+    [[nodiscard]] string Json() const
+    {
+        string ki = "[";
+        for (std::size_t k = 0; k < halmazok_.size(); ++k) {
+            ki += (k > 0 ? "," : "") + halmazok_[k];
+        }
+        return ki + "]";
+    }
+
+private:
+    std::vector<string> halmazok_;
+};
+
 string PozicioJson(const Pozicio& poz)
 {
     string ki = "{\"i\":" + std::to_string(poz.i) + ",\"sorszam\":" + Szam(poz.sorszam) +
                 ",\"hivas\":" + std::to_string(poz.hivas) + ",\"elotte\":" + Szam(poz.elotte) +
                 ",\"lepesek\":[";
+    Valtozoi valtozoi;
     for (std::size_t k = 0; k < poz.lepesek.size(); ++k) {
         const Lepes& l = poz.lepesek[k];
         const bool par = l.s != NINCS && l.p != NINCS;
         ki += (k > 0 ? ",[" : "[") + Index(l.s) + "," + Index(l.p) + "," +
-              (par ? (l.egyenlo ? "1" : "0") : "null") + "," + std::to_string(l.sor) + "]";
+              (par ? (l.egyenlo ? "1" : "0") : "null") + "," + std::to_string(l.sor) +
+              valtozoi.Lepese(l.valtozok) + "]";
     }
-    ki += "],\"kihagyva\":";
+    ki += "],\"valtozok\":" + valtozoi.Json() + ",\"kihagyva\":";
     ki += poz.kihagyva > 0 ? "{\"utan\":" + std::to_string(kovetes::LEPESEK) +
                                  ",\"db\":" + Szam(poz.kihagyva) + "}"
                            : string("null");

@@ -105,6 +105,35 @@ public:
         }
     }
 
+    // A watcher after each integer, bool or char variable of the code's
+    // functions that starts with a value: a local (after its declaration),
+    // a parameter (at the body's opening brace), a for's own variable (at
+    // its body's brace). The watcher reads the variable where the recorder
+    // takes a step (rogzites/valtozok.h); its type decides whether it is
+    // watched at all, so an auto or a type the copy cannot judge is safe.
+    // Uninitialised ones wait: their value is nobody's until assigned.
+    void Valtozok()
+    {
+        Parok();
+        for (std::size_t i = 0; i < k_.size(); ++i) {
+            if (Hatokore(i) != Hatokor::Fuggveny) {
+                continue;
+            }
+            const std::string_view t = T(i);
+            if (t == "{" && i > 0 && Hatokore(i - 1) != Hatokor::Fuggveny && T(i - 1) == ")" &&
+                par_[i - 1] != NINCS) {
+                Parameterek(par_[i - 1] + 1, i - 1, i);
+            }
+            const std::string_view e = Elotte(i, 1);
+            const bool for_eleje = e == "(" && Elotte(i, 2) == "for";
+            const bool tipus =
+                TipusSzo(t) || (t == "std" && T(i + 1) == "::" && TipusSzo(T(i + 2)));
+            if (tipus && (e == ";" || e == "{" || e == "}" || for_eleje)) {
+                Deklaracio(i, for_eleje);
+            }
+        }
+    }
+
     [[nodiscard]] std::string Szoveg() const
     {
         std::string ki;
@@ -143,11 +172,165 @@ private:
         }
     }
 
+    static constexpr std::size_t NINCS = static_cast<std::size_t>(-1);
+
+    [[nodiscard]] Hatokor Hatokore(std::size_t i) const { return elemzes_.hatokor[k_[i]]; }
+
+    // The words a declaration of an integer, bool or char (or auto) starts with.
+    static bool TipusSzo(std::string_view t)
+    {
+        static constexpr std::string_view szavak[] = {
+            "int",       "bool",    "char",      "short",    "long",      "unsigned",
+            "signed",    "size_t",  "auto",      "const",    "constexpr", "static",
+            "int64_t",   "int32_t", "uint64_t",  "uint32_t", "int16_t",   "uint16_t",
+            "int8_t",    "uint8_t", "ptrdiff_t", "volatile", "register",  "intptr_t",
+            "uintptr_t", "wchar_t", "char8_t",   "char16_t", "char32_t"};
+        for (const std::string_view sz : szavak) {
+            if (t == sz) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Parok()
+    {
+        par_.assign(k_.size(), NINCS);
+        std::vector<std::size_t> verem;
+        for (std::size_t i = 0; i < k_.size(); ++i) {
+            const std::string_view t = T(i);
+            if (t == "(" || t == "[" || t == "{") {
+                verem.push_back(i);
+            } else if (t == ")" || t == "]" || t == "}") {
+                const char nyito = t == ")" ? '(' : t == "]" ? '[' : '{';
+                while (!verem.empty() && T(verem.back())[0] != nyito) {
+                    verem.pop_back();
+                }
+                if (!verem.empty()) {
+                    par_[verem.back()] = i;
+                    par_[i] = verem.back();
+                    verem.pop_back();
+                }
+            }
+        }
+    }
+
+    // The function the code token i stands in, by the map's lines.
+    [[nodiscard]] std::string FuggvenyNeve(std::size_t i) const
+    {
+        const unsigned sor = tokenek_[k_[i]].sor;
+        for (const Fuggveny& f : elemzes_.terkep.fuggvenyek) {
+            if (f.elso <= sor && sor <= f.utolso) {
+                return f.nev;
+            }
+        }
+        return "";
+    }
+
+    // The watcher of nev, written after the code token hol.
+    void Figyelo(std::size_t hol, std::string_view nev, const std::string& fuggveny)
+    {
+        ki_[k_[hol]] += " auto kovetett_figyelt_" + std::string(nev) + " = kovetes::Figyel(\"" +
+                        fuggveny + "\", \"" + std::string(nev) + "\", " + std::string(nev) + ");";
+    }
+
+    // Past the type's words and the declarators' names: the names that get
+    // a value, each with its initialiser skipped. Returns where the
+    // declaration ends (its ; or, in a for, its : or ;), or NINCS where it
+    // is not one this reads (a function's declaration, a cast).
+    std::size_t Nevek(std::size_t i, std::vector<std::string_view>& nevek) const
+    {
+        while (i < k_.size() && (TipusSzo(T(i)) || T(i) == "std" || T(i) == "::")) {
+            ++i;
+        }
+        while (i < k_.size()) {
+            while (i < k_.size() && (T(i) == "&" || T(i) == "*")) {
+                ++i;
+            }
+            if (i + 1 >= k_.size() || tokenek_[k_[i]].fajta != Fajta::Azonosito) {
+                return NINCS;
+            }
+            const std::string_view nev = T(i);
+            const std::string_view utana = T(i + 1);
+            if (utana == "=" || utana == "{" || utana == ":") {
+                nevek.push_back(nev);
+            } else if (utana != ";" && utana != "," && utana != "[") {
+                return NINCS;
+            }
+            if (utana == ":") {
+                return i + 1; // a range-for's variable
+            }
+            // The initialiser, to the , or ; at its own depth.
+            std::size_t q = i + 1;
+            while (q < k_.size() && T(q) != "," && T(q) != ";") {
+                q = (T(q) == "(" || T(q) == "[" || T(q) == "{") && par_[q] != NINCS ? par_[q] + 1
+                                                                                    : q + 1;
+            }
+            if (q >= k_.size() || T(q) == ";") {
+                return q;
+            }
+            i = q + 1;
+        }
+        return NINCS;
+    }
+
+    void Deklaracio(std::size_t i, bool for_eleje)
+    {
+        std::vector<std::string_view> nevek;
+        const std::size_t vege = Nevek(i, nevek);
+        if (vege == NINCS || nevek.empty()) {
+            return;
+        }
+        std::size_t hol = vege;
+        if (for_eleje) {
+            // In the for's body, where the variable is in scope: only a braced one.
+            const std::size_t nyito = i - 1;
+            if (par_[nyito] == NINCS || par_[nyito] + 1 >= k_.size() || T(par_[nyito] + 1) != "{") {
+                return;
+            }
+            hol = par_[nyito] + 1;
+        }
+        const std::string fuggveny = FuggvenyNeve(i);
+        for (const std::string_view nev : nevek) {
+            Figyelo(hol, nev, fuggveny);
+        }
+    }
+
+    // The parameters between tol and ig (the parentheses' inside), each
+    // watched from the body's brace.
+    void Parameterek(std::size_t tol, std::size_t ig, std::size_t torzs)
+    {
+        const std::string fuggveny = FuggvenyNeve(torzs);
+        std::size_t eleje = tol;
+        for (std::size_t q = tol; q <= ig && q < k_.size();) {
+            if (q == ig || T(q) == ",") {
+                // One parameter: type words, & or *, its name, perhaps a default.
+                std::size_t n = eleje;
+                while (n < q && (TipusSzo(T(n)) || T(n) == "std" || T(n) == "::")) {
+                    ++n;
+                }
+                while (n < q && (T(n) == "&" || T(n) == "*")) {
+                    ++n;
+                }
+                if (n > eleje && n < q && tokenek_[k_[n]].fajta == Fajta::Azonosito &&
+                    (n + 1 == q || T(n + 1) == "=")) {
+                    Figyelo(torzs, T(n), fuggveny);
+                }
+                eleje = q + 1;
+                ++q;
+            } else {
+                q = (T(q) == "(" || T(q) == "[" || T(q) == "{") && par_[q] != NINCS ? par_[q] + 1
+                                                                                    : q + 1;
+            }
+        }
+    }
+
     std::string_view kod_;
     std::vector<Token> tokenek_;
     Elemzes elemzes_;
     std::vector<std::size_t> k_;
     std::vector<std::string> ki_;
+    std::vector<std::size_t> par_; // each bracket's partner, or NINCS
 };
 
 const char* Neve(Mod mod)
@@ -197,12 +380,15 @@ std::string Sorjel(std::string_view ut)
 
 } // namespace
 
-std::string Atiras(std::string_view kod, bool tipusok, bool feladat, bool egyezik)
+std::string Atiras(std::string_view kod, bool tipusok, bool feladat, bool egyezik, bool valtozok)
 {
     Atiro a(kod);
     if (tipusok) {
         a.Tipusok();
         a.CHasonlitas();
+    }
+    if (valtozok) {
+        a.Valtozok();
     }
     if (feladat) {
         a.Eredeti("Feladat");
@@ -223,13 +409,13 @@ std::string Masolat(std::string_view kod, std::string_view forras_ut, Mod mod, u
     switch (mod) {
     case Mod::Teljes:
         eleje = futtatas + feladat_hivas + egyezik_hivas + Sorjel(forras_ut) +
-                Atiras(kod, true, true, true);
+                Atiras(kod, true, true, true, true);
         break;
     case Mod::FeladatOlvasasok:
-        eleje = futtatas + feladat_hivas + Sorjel(forras_ut) + Atiras(kod, true, true, false);
+        eleje = futtatas + feladat_hivas + Sorjel(forras_ut) + Atiras(kod, true, true, false, true);
         break;
     case Mod::Olvasasok:
-        eleje = futtatas + Sorjel(forras_ut) + Atiras(kod, true, false, false);
+        eleje = futtatas + Sorjel(forras_ut) + Atiras(kod, true, false, false, true);
         break;
     case Mod::Nem:
         eleje = futtatas + Sorjel(forras_ut) + std::string(kod);

@@ -32,9 +32,12 @@ constexpr std::array<Mod, 5> MODOK = {Mod::Teljes, Mod::FeladatOlvasasok, Mod::O
 // could not take (0: none), for the companion to tell.
 std::string Masolat(std::string_view kod, std::string_view forras_ut, Mod mod, unsigned elakadt);
 
-// Only the renaming, for the tests: the code with the recording types
-// (tipusok), Feladat (feladat) and Egyezik (egyezik) renamed.
-std::string Atiras(std::string_view kod, bool tipusok, bool feladat, bool egyezik);
+// Only the rewriting, for the tests: the code with the recording types
+// (tipusok), Feladat (feladat) and Egyezik (egyezik) renamed, and a watcher
+// after each variable of its functions that holds a number, a bool or a
+// character (valtozok).
+std::string Atiras(std::string_view kod, bool tipusok, bool feladat, bool egyezik,
+                   bool valtozok = false);
 
 // A C++ array of string literals named nev, ended by a null pointer, that
 // holds bajtok; no compiler's source encoding can change a byte of it.

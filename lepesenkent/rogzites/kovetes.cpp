@@ -123,9 +123,16 @@ struct Rogzito {
     bool elozo_kivuli = false;      // the position before was comparisons outside a call
     bool elteres = false;           // the code has done otherwise than the textbook scan
     bool konyvtar_hasonlit = false; // the library was called to compare in it (even none)
+    bool utolag = false;            // steps told after they were taken (fast ones)
 };
 
 Rogzito r;
+
+} // namespace
+
+Figyelo figyelo;
+
+namespace {
 
 // The textbook reads each string once a comparison: four times that much in
 // one call is a loop that does not move on.
@@ -154,10 +161,12 @@ void RejtettOlvasas()
 void Tarol(const Lepes& l)
 {
     ++r.lepesszam;
-    if (r.lepesek.size() < LEPESEK) {
-        r.lepesek.push_back(l);
-    } else {
-        r.utolso_lepes = l;
+    Lepes& hova = r.lepesek.size() < LEPESEK ? r.lepesek.emplace_back() : r.utolso_lepes;
+    hova = l;
+    // A step told after it was taken has no variables: what they hold now
+    // is not what they held then.
+    if (!r.utolag) {
+        hova.valtozok = figyelo.Most();
     }
 }
 
@@ -405,6 +414,7 @@ void Anyagiasit()
     Nyit(true, g.i, g.sor_hivas);
     const std::int64_t parok = g.olvasas / 2;
     const unsigned sor = g.elso == Honnan::Szoveg ? g.sor_p : g.sor_s;
+    r.utolag = true;
     for (std::int64_t k = 0; k < parok; ++k) {
         Lepes l;
         l.s = g.i + k;
@@ -413,6 +423,7 @@ void Anyagiasit()
         l.egyenlo = r.sd[g.i + k] == r.pd[k];
         Osszevet(l);
     }
+    r.utolag = false;
     r.olvasasok = g.olvasas;
     if ((g.olvasas & 1) != 0) {
         r.fuggo = g.elso;
@@ -967,6 +978,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
 {
     r = Rogzito();
     gyors = Gyors();
+    figyelo.Torol();
     s.szerep = Honnan::Szoveg;
     p.szerep = Honnan::Szo;
     r.sd = s.Bajtok();

@@ -6,6 +6,7 @@
 
 #include "kovetett.h"
 #include "tankonyv.h"
+#include "valtozok.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,7 @@ struct Lepes {
     std::int64_t p = NINCS;
     unsigned sor = 0;     // the source line of the read (the later one of a pair)
     bool egyenlo = false; // both sides present and equal
+    Valtozok valtozok;    // the code's variables as they were then
 };
 
 // What the library did at the code's request, with its line.
@@ -79,6 +81,7 @@ struct Tankonyv {
     bool egyezik = false;  // the textbook's answer there
     bool l = false;        // the textbook scan's verdict
     std::int64_t hol = -1; // where it finds the word, or -1
+    std::int64_t m = 0;    // the word's length, which its Egyezik holds as m
 };
 
 // What the build could make of src/main.cpp (olvaso/masolo writes

@@ -48,6 +48,7 @@ void TankonyviFeladat(const std::string& s, const std::string& p, Tankonyv& t)
 void Tankonyvhoz(const std::string& s, const std::string& p, bool vegig, Nyomkovetes& nyom)
 {
     Tankonyv& t = nyom.tankonyv;
+    t.m = static_cast<std::int64_t>(p.size());
     // Reads unseen: nothing to hold against the textbook.
     const bool lathato = nyom.forditas.szint != Szint::Nem && nyom.kiirt_sor == 0;
     if (!lathato) {

@@ -1,5 +1,7 @@
 #include "lepesek.h"
 
+#include "ertekek.h"
+
 #include "nevelo.h"
 #include "uzenetek.h"
 
@@ -823,6 +825,7 @@ string TankonyviElteres(const Nyomkovetes& nyom)
                   " összehasonlítás a tankönyvi keresésben s[" +
                   std::to_string(t.i + static_cast<int64_t>(j)) + "] és p[" + std::to_string(j) +
                   "], ennél a kódnál viszont " + kodban + ".\n";
+            ki += ValtozokElterese(l, t.i, static_cast<int64_t>(j), nyom.tankonyv.m);
         }
         ki += ProbaElterese(kod, t);
         break;

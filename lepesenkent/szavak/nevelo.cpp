@@ -141,3 +141,16 @@ std::string EkezetNelkul(const std::string& utf8)
     }
     return ki;
 }
+
+const char* Nevelo(const std::string& nev)
+{
+    if (nev.empty()) {
+        return "a";
+    }
+    const char c = nev[0];
+    const bool maganhangzo = std::string("aeiouAEIOU").find(c) != std::string::npos;
+    // A lone consonant is read by its name: ef, el, em, en, er, es, iksz, ipszilon.
+    const bool nevevel =
+        nev.size() == 1 && std::string("flmnrsxyFLMNRSXY").find(c) != std::string::npos;
+    return maganhangzo || nevevel ? "az" : "a";
+}

@@ -13,6 +13,10 @@
 // "minusz", so they take "a".
 const char* Nevelo(std::int64_t szam);
 
+// The article before a name of the code as it is read aloud: "az i", "az
+// m" (em), "az eredmeny", but "a j", "a talalt".
+const char* Nevelo(const std::string& nev);
+
 // The article and the ordinal: "az 1.", "a 2.".
 std::string NeveloSorszam(std::int64_t szam);
 
