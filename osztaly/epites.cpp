@@ -106,17 +106,19 @@ Forditas Program(const Beallitasok& b, const std::string& fordito, const fs::pat
     }
     std::vector<std::string> parancs;
     const bool cl = fs::path(fordito).stem() == "cl";
+    // cl's line names the .exe itself, wherever it runs.
+    const std::string program = cl ? "szokereso.exe" : Futtathato("szokereso");
     if (cl) {
-        parancs = {fordito,    "/nologo",     "/EHsc", "/O2", "/Fe:szokereso.exe",
-                   "main.cpp", "segedfvk.cpp"};
+        parancs = {fordito,          "/nologo",  "/EHsc",       "/O2",
+                   "/Fe:" + program, "main.cpp", "segedfvk.cpp"};
     } else {
-        parancs = {fordito, "-O2", "-o", Futtathato("szokereso"), "main.cpp", "segedfvk.cpp"};
+        parancs = {fordito, "-O2", "-o", program, "main.cpp", "segedfvk.cpp"};
     }
     const Futas r =
         Futtat(parancs, mappa, mappa.parent_path() / "forditas", ForditasKorlatai(), false);
     Forditas f;
-    f.sikerult = r.elindult && !r.idotullepes && !r.osszeomlott && r.kod == 0 &&
-                 fs::exists(mappa / Futtathato("szokereso"));
+    f.sikerult =
+        r.elindult && !r.idotullepes && !r.osszeomlott && r.kod == 0 && fs::exists(mappa / program);
     if (f.sikerult) {
         return f;
     }
