@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,14 +63,19 @@ void Wine(const std::string& mit)
     ASSERT_EQ(std::system(parancs.c_str()), 0) << parancs; // NOLINT(cert-env33-c): the test's own
 }
 
+// What this machine lacks for the stand-in, or empty (asked of tests/osztaly/cl).
+std::string Hiany()
+{
+    const TempDir tmp;
+    return Futtat({kCl.string(), "--hianyzik"}, tmp.path(), tmp.path() / "cl", Boven(), false).ki;
+}
+
 // A pupil's file built as the class check builds it with --fordito cl.
 class ClForditas : public testing::TestWithParam<Tanulo> {
 protected:
     static void SetUpTestSuite()
     {
-        TempDir tmp;
-        hiany_ = new std::string(
-            Futtat({kCl.string(), "--hianyzik"}, tmp.path(), tmp.path() / "cl", Boven(), false).ki);
+        hiany_ = new std::string(Hiany());
         if (hiany_->empty()) {
             Wine("start");
         }
@@ -142,5 +148,133 @@ INSTANTIATE_TEST_SUITE_P(
                            "benne van\r\nhossz: 34\r\n"},
                     Tanulo{"DoesNotCompile", "Balogh Máté.cpp", false, 26, ""}),
     teszt::CaseName());
+
+// The companion's parts as a Visual Studio build of the project compiles
+// them (the sources its targets hold, the page's template as this build
+// made it, and the calls the stand-in's runtime lacks, as .ci/modes links
+// them).
+const char* const kReszek[] = {
+    "lepesenkent/olvaso/tokenek.cpp",   "lepesenkent/olvaso/terkep.cpp",
+    "lepesenkent/rogzites/kovetes.cpp", "lepesenkent/rogzites/tankonyv.cpp",
+    "lepesenkent/szavak/lepesek.cpp",   "lepesenkent/szavak/nevelo.cpp",
+    "lepesenkent/szavak/uzenetek.cpp",  "lepesenkent/szavak/konzol.cpp",
+    "lepesenkent/szavak/gepi.cpp",      "lepesenkent/oldal/oldal.cpp",
+    "lepesenkent/oldal/elo.cpp",        "lepesenkent/lepesenkent.cpp",
+    "lepesenkent/terminal.cpp",         "src/segedfvk.cpp",
+    ".ci/msvc/standin_fs.cpp"};
+
+// A pupil's traced copy and its companion built as the class check builds
+// them where the project was built with Visual Studio: the companion's parts
+// compiled once by cl, the pupil's copy compiled and linked with them by the
+// cl line of osztaly/epites.cpp. Its account of the pupil's scan is held
+// against the companion built by this build's own compiler.
+class ClKovetett : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        hiany_ = new std::string(Hiany());
+        if (!hiany_->empty()) {
+            return;
+        }
+        Wine("start");
+        reszek_ = new TempDir;
+        std::string objektumok;
+        std::vector<fs::path> forrasok = {OSZTALY_SABLON};
+        for (const char* forras : kReszek) {
+            forrasok.push_back(kForras / forras);
+        }
+        for (const fs::path& forras : forrasok) {
+            const fs::path obj = reszek_->path() / (forras.stem().string() + ".obj");
+            const Futas r =
+                Futtat({kCl.string(), "/nologo", "/c", "/EHsc", "/O2", "-std:c++17",
+                        "/I" + (kForras / "lepesenkent").string(),
+                        "/I" + (kForras / "src").string(), "/Fo:" + obj.string(), forras.string()},
+                       reszek_->path(), reszek_->path() / "naplo", Boven(), false);
+            ASSERT_EQ(r.kod, 0) << forras << ": " << r.ki << r.hiba;
+            objektumok += (objektumok.empty() ? "" : ";") + obj.string();
+        }
+        // What a Visual Studio build writes beside the tool; the rest as this
+        // build has it.
+        const Beallitasok sajat(OSZTALY_UTAK);
+        std::string utak;
+        for (const char* kulcs : {"PROJEKT", "CMAKE", "MASOLO"}) {
+            utak += std::string(kulcs) + "=" + sajat.Ertek(kulcs) + "\n";
+        }
+        utak += "CXX=" + kCl.string() +
+                "\nFAJTA=MSVC\nSTD=-std:c++17\n"
+                "CXX_FLAGS=/DWIN32 /D_WINDOWS /GR /EHsc\nLINK_FLAGS=/machine:x64\n"
+                "OBJEKTUMOK=" +
+                objektumok + "\nKONYVTARAK=\n";
+        WriteFile(reszek_->path() / "osztaly.utak", utak);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (hiany_->empty()) {
+            Wine("stop");
+        }
+        delete reszek_;
+        reszek_ = nullptr;
+        delete hiany_;
+        hiany_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!hiany_->empty()) {
+            GTEST_SKIP() << *hiany_;
+        }
+        ASSERT_NE(reszek_, nullptr) << "the companion's parts did not compile with cl";
+    }
+
+    // The companion's summary of the scan on t2 (a CR LF line end read as
+    // the Windows build writes it).
+    [[nodiscard]] std::string Osszegzes(const std::vector<std::string>& kovetett,
+                                        const std::string& t2) const
+    {
+        const fs::path eset = tmp_.path() / "eset";
+        fs::create_directories(eset);
+        WriteFile(eset / "t2.txt", t2);
+        std::vector<std::string> parancs = kovetett;
+        parancs.emplace_back("--osszegzes");
+        const Futas r = Futtat(parancs, eset, tmp_.path() / "kimenet", Boven(), false);
+        EXPECT_EQ(r.kod, 0) << r.hiba;
+        std::string ki;
+        for (const char c : r.ki) {
+            if (c != '\r') {
+                ki += c;
+            }
+        }
+        return ki;
+    }
+
+    static std::string* hiany_;
+    static TempDir* reszek_;
+    TempDir tmp_;
+};
+
+std::string* ClKovetett::hiany_ = nullptr;
+TempDir* ClKovetett::reszek_ = nullptr;
+
+TEST_F(ClKovetett, CompanionOfAPupilSaysAsTheBuildsOwn)
+{
+    const fs::path forras = tmp_.path() / "forras";
+    fs::create_directories(forras);
+    fs::copy_file(kForras / "tests" / "osztaly" / "osztaly" / fs::u8path("Kiss Dóra.cpp"),
+                  forras / "main.cpp");
+    const fs::path cl = osztaly::Kovetett(Beallitasok(reszek_->path() / "osztaly.utak"), forras,
+                                          tmp_.path() / "cl");
+    ASSERT_FALSE(cl.empty()) << ReadFile(tmp_.path() / "cl" / "naplo.ki");
+    EXPECT_EQ(cl.filename(), "lepesenkent.exe");
+    const fs::path sajat =
+        osztaly::Kovetett(Beallitasok(OSZTALY_UTAK), forras, tmp_.path() / "sajat");
+    ASSERT_FALSE(sajat.empty());
+    for (const std::string t2 : {"aaab\naab\n", "Az alma nem esik messze a fajatol.\nalma\n"}) {
+        const std::string vart = Osszegzes({sajat.string()}, t2);
+        EXPECT_NE(vart.find("elteres="), std::string::npos) << vart;
+        EXPECT_EQ(Osszegzes({kWine.string(), "run", OSZTALY_WINE_PREFIX, cl.string()}, t2), vart)
+            << t2;
+    }
+}
 
 } // namespace
