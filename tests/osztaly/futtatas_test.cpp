@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -148,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Program{"AllocatesWithoutEnd", "memoria", Kiszabva(kBoven, kKimenet, kMemoria),
                             "osszeomlik;", "", 0}),
     teszt::CaseName());
+
+// A program stopped at the time limit takes with it the program it started.
+TEST_F(Futtatas, StoppedWithWhatItStarted)
+{
+    const Futas f = Fut("gyerekkel", Kiszabva(3.0, kKimenet, kMemoria));
+    EXPECT_EQ(Vege(f), "nem all meg;");
+    ASSERT_TRUE(fs::exists(munka() / "el.txt")) << "the started copy never ran";
+    const std::string elotte = ReadFile(munka() / "el.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(ReadFile(munka() / "el.txt"), elotte) << "the started copy still runs";
+}
 
 // A program that deletes its t2.txt and writes files: its own folder is its
 // to change, and where the platform gives a sandbox nothing above it is.
