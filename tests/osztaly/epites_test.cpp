@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -36,7 +37,7 @@ Korlatok Boven()
 {
     Korlatok k;
     k.masodperc = 400;
-    k.kimenet = 4 * 1024 * 1024;
+    k.kimenet = 4ULL * 1024 * 1024;
     k.memoria = std::numeric_limits<std::uintmax_t>::max();
     return k;
 }
@@ -116,6 +117,23 @@ protected:
 
     [[nodiscard]] Beallitasok Utak() const { return Beallitasok(tmp_.path() / "osztaly.utak"); }
 
+    // Built: no error said, and the .exe answers as the pupil's code does.
+    void Valaszol(const Forditas& f, const Tanulo& t) const
+    {
+        EXPECT_EQ(f.hiba, "");
+        const Futas r = Fut("Az alma nem esik messze a fajatol.\nalma\n");
+        EXPECT_EQ(r.kod, 0) << r.hiba;
+        EXPECT_EQ(r.ki, t.valasz);
+    }
+
+    // Not built: the first error in cl's form, main.cpp(line) (clang-cl adds
+    // the column), and no .exe.
+    void NemFordul(const Forditas& f, const Tanulo& t) const
+    {
+        EXPECT_EQ(f.hiba.rfind("main.cpp(" + std::to_string(t.sor), 0), 0U) << f.hiba;
+        EXPECT_FALSE(fs::exists(program() / "szokereso.exe"));
+    }
+
 private:
     static std::string* hiany_;
     TempDir tmp_;
@@ -129,16 +147,11 @@ TEST_P(ClForditas, AsTheClassCheckBuildsIt)
     const Forditas f = osztaly::Program(Utak(), kCl.string(), program());
     EXPECT_EQ(f.sikerult, t.lefordul) << f.hiba;
     EXPECT_EQ(f.sor, t.sor) << f.hiba;
-    if (!t.lefordul) {
-        // cl's form, main.cpp(line) or clang-cl's main.cpp(line,column).
-        EXPECT_EQ(f.hiba.rfind("main.cpp(" + std::to_string(t.sor), 0), 0U) << f.hiba;
-        EXPECT_FALSE(fs::exists(program() / "szokereso.exe"));
-        return;
+    if (t.lefordul) {
+        Valaszol(f, t);
+    } else {
+        NemFordul(f, t);
     }
-    EXPECT_EQ(f.hiba, "");
-    const Futas r = Fut("Az alma nem esik messze a fajatol.\nalma\n");
-    EXPECT_EQ(r.kod, 0) << r.hiba;
-    EXPECT_EQ(r.ki, t.valasz);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 // them (the sources its targets hold, the page's template as this build
 // made it, and the calls the stand-in's runtime lacks, as .ci/modes links
 // them).
-const char* const kReszek[] = {
+const std::array<const char*, 15> kReszek = {
     "lepesenkent/olvaso/tokenek.cpp",   "lepesenkent/olvaso/terkep.cpp",
     "lepesenkent/rogzites/kovetes.cpp", "lepesenkent/rogzites/tankonyv.cpp",
     "lepesenkent/szavak/lepesek.cpp",   "lepesenkent/szavak/nevelo.cpp",

@@ -65,9 +65,17 @@ protected:
     [[nodiscard]] fs::path kint() const { return tmp_.path(); }
     [[nodiscard]] fs::path munka() const { return tmp_.path() / "munka"; }
 
-    Futas Fut(const std::string& program, const Korlatok& k) const
+    [[nodiscard]] Futas Fut(const std::string& program, const Korlatok& k) const
     {
         return Futtat({ProgramUtja(program).string()}, munka(), tmp_.path() / "kimenet", k, true);
+    }
+
+    // The outputs caught beside the folder are gone, the neighbour's file
+    // is as it was, and the program's folder still holds its t2.txt.
+    void NemValtozott() const
+    {
+        EXPECT_EQ(Kint(), "munka;szomszed.txt;");
+        EXPECT_EQ(ReadFile(munka() / "t2.txt"), "Az alma nem esik messze a fajatol.\nalma\n");
     }
 
     // What the folder above the program's holds after its run, by name.
@@ -92,9 +100,9 @@ struct Program {
     std::string name;
     std::string program;
     Korlatok korlatok;
-    std::string vege;    // Vege() of its run
-    std::string kimenet; // its whole output, where the cap did not cut it
-    std::size_t hossz;   // its output's length
+    std::string vege;   // Vege() of its run
+    std::string kezdet; // how its output begins
+    std::size_t hossz;  // its output's length
 };
 
 // The case's name in a failure's message, not its bytes.
@@ -114,7 +122,7 @@ Korlatok Kiszabva(double masodperc, std::uintmax_t kimenet, std::uintmax_t memor
 
 // Time enough for a slow start (Wine's), where the program is to end.
 constexpr double kBoven = 30.0;
-constexpr std::uintmax_t kKimenet = 64 * 1024;
+constexpr std::uintmax_t kKimenet = std::uintmax_t{64} * 1024;
 constexpr std::uintmax_t kMemoria = 256ULL * 1024 * 1024;
 
 class FuttatasTabla : public Futtatas, public testing::WithParamInterface<Program> {};
@@ -124,16 +132,9 @@ TEST_P(FuttatasTabla, EndsAsSaid)
     const Program& p = GetParam();
     const Futas f = Fut(p.program, p.korlatok);
     EXPECT_EQ(Vege(f), p.vege);
-    if (!p.kimenet.empty()) {
-        EXPECT_EQ(f.ki, p.kimenet);
-    } else {
-        EXPECT_EQ(f.ki.substr(0, Line("benne van").size()), p.hossz == 0 ? "" : Line("benne van"));
-    }
+    EXPECT_EQ(f.ki.substr(0, p.kezdet.size()), p.kezdet);
     EXPECT_EQ(f.ki.size(), p.hossz);
-    // The outputs caught beside the folder are gone, the neighbour's file
-    // is as it was, and the program's folder still holds its t2.txt.
-    EXPECT_EQ(Kint(), "munka;szomszed.txt;");
-    EXPECT_EQ(ReadFile(munka() / "t2.txt"), "Az alma nem esik messze a fajatol.\nalma\n");
+    NemValtozott();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Program{"Crashes", "osszeomlik", Kiszabva(kBoven, kKimenet, kMemoria),
                             "osszeomlik;", "benne", 5},
                     Program{"PrintsWithoutEnd", "vegtelen_kiiras",
-                            Kiszabva(kBoven, kKimenet, kMemoria), "vegnelkul ir;", "", kKimenet},
+                            Kiszabva(kBoven, kKimenet, kMemoria), "vegnelkul ir;",
+                            Line("benne van"), kKimenet},
                     // Its memory runs out at the cap, long before its own 2 GiB bound.
                     Program{"AllocatesWithoutEnd", "memoria", Kiszabva(kBoven, kKimenet, kMemoria),
                             "osszeomlik;", "", 0}),
@@ -157,9 +159,17 @@ TEST_F(Futtatas, StoppedWithWhatItStarted)
     const Futas f = Fut("gyerekkel", Kiszabva(3.0, kKimenet, kMemoria));
     EXPECT_EQ(Vege(f), "nem all meg;");
     ASSERT_TRUE(fs::exists(munka() / "el.txt")) << "the started copy never ran";
-    const std::string elotte = ReadFile(munka() / "el.txt");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(ReadFile(munka() / "el.txt"), elotte) << "the started copy still runs";
+    // A sandbox's programs end as it is torn down, a moment after the run
+    // returns: el.txt is to stop growing within a few seconds at most.
+    std::string elotte = ReadFile(munka() / "el.txt");
+    bool megallt = false;
+    for (int k = 0; k < 10 && !megallt; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string most = ReadFile(munka() / "el.txt");
+        megallt = most == elotte;
+        elotte = most;
+    }
+    EXPECT_TRUE(megallt) << "the started copy still runs";
 }
 
 // A program that deletes its t2.txt and writes files: its own folder is its

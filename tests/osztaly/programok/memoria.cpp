@@ -8,7 +8,7 @@
 
 int main()
 {
-    const std::size_t darab = 16U * 1024 * 1024;
+    const std::size_t darab = std::size_t{16} * 1024 * 1024;
     std::vector<char*> foglalt;
     for (int k = 0; k < 128; ++k) {
         char* p = new char[darab];

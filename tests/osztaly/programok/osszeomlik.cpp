@@ -8,6 +8,7 @@ int main()
 {
     std::cout << "benne" << std::flush;
     const std::uintptr_t rossz = ~std::uintptr_t{0} - 7;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a pointer made of a number is the fault
     *reinterpret_cast<volatile int*>(rossz) = 1;
     std::cout << " van\n";
     return 0;

@@ -3,7 +3,8 @@
 
 int main()
 {
-    for (;;) {
-        std::fputs("benne van\n", stdout);
+    // It stops only where a write fails, which the cap does not wait for.
+    while (std::fputs("benne van\n", stdout) >= 0) {
     }
+    return 1;
 }
