@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -193,9 +195,8 @@ protected:
         reszek_ = new TempDir;
         std::string objektumok;
         std::vector<fs::path> forrasok = {OSZTALY_SABLON};
-        for (const char* forras : kReszek) {
-            forrasok.push_back(kForras / forras);
-        }
+        std::transform(kReszek.begin(), kReszek.end(), std::back_inserter(forrasok),
+                       [](const char* forras) { return kForras / forras; });
         for (const fs::path& forras : forrasok) {
             const fs::path obj = reszek_->path() / (forras.stem().string() + ".obj");
             const Futas r =
