@@ -106,17 +106,19 @@ Forditas Program(const Beallitasok& b, const std::string& fordito, const fs::pat
     }
     std::vector<std::string> parancs;
     const bool cl = fs::path(fordito).stem() == "cl";
+    // cl's line names the .exe itself, wherever it runs.
+    const std::string program = cl ? "szokereso.exe" : Futtathato("szokereso");
     if (cl) {
-        parancs = {fordito,    "/nologo",     "/EHsc", "/O2", "/Fe:szokereso.exe",
-                   "main.cpp", "segedfvk.cpp"};
+        parancs = {fordito,          "/nologo",  "/EHsc",       "/O2",
+                   "/Fe:" + program, "main.cpp", "segedfvk.cpp"};
     } else {
-        parancs = {fordito, "-O2", "-o", Futtathato("szokereso"), "main.cpp", "segedfvk.cpp"};
+        parancs = {fordito, "-O2", "-o", program, "main.cpp", "segedfvk.cpp"};
     }
     const Futas r =
         Futtat(parancs, mappa, mappa.parent_path() / "forditas", ForditasKorlatai(), false);
     Forditas f;
-    f.sikerult = r.elindult && !r.idotullepes && !r.osszeomlott && r.kod == 0 &&
-                 fs::exists(mappa / Futtathato("szokereso"));
+    f.sikerult =
+        r.elindult && !r.idotullepes && !r.osszeomlott && r.kod == 0 && fs::exists(mappa / program);
     if (f.sikerult) {
         return f;
     }
@@ -160,7 +162,8 @@ fs::path Kovetett(const Beallitasok& b, const fs::path& forras_mappa, const fs::
         return {};
     }
     std::vector<std::string> parancs = {cxx};
-    const std::string kimenet = Futtathato("lepesenkent");
+    // cl's /Fe: makes an .exe whatever it is named.
+    const std::string kimenet = b.Msvc() ? "lepesenkent.exe" : Futtathato("lepesenkent");
     if (b.Msvc()) {
         parancs.insert(parancs.end(), {"/nologo", "/EHsc", "/O1", "/w", "/utf-8", b.Ertek("STD"),
                                        "/Dmain=kovetett_main", "/I" + lep.string(),
@@ -175,10 +178,20 @@ fs::path Kovetett(const Beallitasok& b, const fs::path& forras_mappa, const fs::
     const auto hozza = [&parancs](const std::vector<std::string>& d) {
         parancs.insert(parancs.end(), d.begin(), d.end());
     };
-    hozza(Darabok(b.Ertek("CXX_FLAGS") + " " + b.Ertek("LINK_FLAGS"), ' '));
+    const std::vector<std::string> linker = Darabok(b.Ertek("LINK_FLAGS"), ' ');
+    hozza(Darabok(b.Ertek("CXX_FLAGS"), ' '));
+    if (!b.Msvc()) {
+        hozza(linker);
+    }
     hozza({"main.cpp", "beagyazott.cpp", "modul.cpp"});
     hozza(Darabok(b.Ertek("OBJEKTUMOK"), ';'));
     hozza(Darabok(b.Ertek("KONYVTARAK"), ';'));
+    // cl hands the linker only what follows /link (Visual Studio's build
+    // gives it /machine:x64); before it cl would ignore them with a warning.
+    if (b.Msvc() && !linker.empty()) {
+        parancs.emplace_back("/link");
+        hozza(linker);
+    }
     r = Futtat(parancs, mappa, naplo, k, false);
     if (r.kod != 0 || !fs::exists(mappa / kimenet)) {
         return {};

@@ -7,7 +7,10 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -75,6 +78,19 @@ std::uintmax_t Meret(const fs::path& fajl)
     return hiba ? 0 : n;
 }
 
+// The memory the process has committed or holds, whichever is more: the
+// check made while it runs, where the job's own cap is not kept (Wine keeps
+// none) or the process could not be put in the job.
+std::uintmax_t Memoria(HANDLE folyamat)
+{
+    PROCESS_MEMORY_COUNTERS m{};
+    m.cb = sizeof(m);
+    if (GetProcessMemoryInfo(folyamat, &m, sizeof(m)) == 0) {
+        return 0;
+    }
+    return std::max<std::uintmax_t>(m.PagefileUsage, m.WorkingSetSize);
+}
+
 } // namespace
 
 std::string Homokozo()
@@ -113,6 +129,10 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
     si.hStdInput = be;
     si.hStdOutput = ki;
     si.hStdError = hiba;
+    // No window and no debugger for a program that crashes: a child takes
+    // its error mode from the process that starts it.
+    static const UINT hibamod [[maybe_unused]] =
+        SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     PROCESS_INFORMATION pi{};
     // Started suspended, so that it is in the job before it runs a line.
     const BOOL indult =
@@ -126,18 +146,30 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
         f.elindult = false;
         return f;
     }
-    AssignProcessToJobObject(munka, pi.hProcess);
+    // A process already in a job that allows no other (Windows 7, some
+    // terminals) stays out of this one: then it alone is stopped, by hand.
+    const bool jobban = AssignProcessToJobObject(munka, pi.hProcess) != 0;
+    const auto leallit = [&] {
+        if (jobban) {
+            TerminateJobObject(munka, 1);
+        }
+        TerminateProcess(pi.hProcess, 1);
+    };
     ResumeThread(pi.hThread);
     CloseHandle(pi.hThread);
     const auto vege = std::chrono::steady_clock::now() +
                       std::chrono::milliseconds(static_cast<long long>(korlatok.masodperc * 1000));
+    bool memoria = false;
     while (WaitForSingleObject(pi.hProcess, 10) == WAIT_TIMEOUT) {
         if (Meret(ki_fajl) > korlatok.kimenet || Meret(hiba_fajl) > korlatok.kimenet) {
             f.tul_sok = true;
-            TerminateJobObject(munka, 1);
+            leallit();
+        } else if (Memoria(pi.hProcess) > korlatok.memoria) {
+            memoria = true;
+            leallit();
         } else if (std::chrono::steady_clock::now() > vege) {
             f.idotullepes = true;
-            TerminateJobObject(munka, 1);
+            leallit();
         }
     }
     DWORD kod = 0;
@@ -149,7 +181,9 @@ Futas Futtat(const std::vector<std::string>& parancs, const fs::path& mappa,
     f.tul_sok = f.tul_sok || f.ki.size() > korlatok.kimenet || f.hiba.size() > korlatok.kimenet;
     if (!f.idotullepes && !f.tul_sok) {
         // An exception's code (0xC0000005 and the like) is not an exit status.
-        f.osszeomlott = (kod & 0xC0000000U) == 0xC0000000U || kod == 3;
+        // Stopped past its memory cap, it is said as the job's cap makes it
+        // end: its allocation fails, and it aborts.
+        f.osszeomlott = (kod & 0xC0000000U) == 0xC0000000U || kod == 3 || memoria;
         f.kod = static_cast<int>(kod);
     }
     // Cut to the cap, which is no more than what was read: it fits a size_t.
