@@ -155,7 +155,7 @@
         if (st[2] === 1) { van.egyezo = true; } else if (st[2] === 0) { van.eltero = true; } else { van.ismeretlen = true; }
         if (st[0] !== null && (st[0] < 0 || st[0] >= n) || st[1] !== null && (st[1] < 0 || st[1] >= m)) { van.kivul = true; }
         if (st[0] === n || st[1] === m) { van.zaro = van.kivul = true; }
-        if (tankonyviPar({ fajta: 'osszehasonlitas', e: e, k: k })) { van.tankonyvi = true; }
+        if (P0.tankonyvi && P0.tankonyvi.parok[k]) { van.tankonyvi = true; }
       });
     });
     if (m > n) { van.kivul = van.zaro = true; }
