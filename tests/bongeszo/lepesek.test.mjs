@@ -26,7 +26,7 @@ import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, w
 import { basename, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, puppeteerBetolt, sablonbol, szeletben,
+  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, mondatokkal, puppeteerBetolt, sablonbol, szeletben,
 } from './oldal.mjs';
 import {
   ALLAPOT, Hiba, MAGASSAG, SZELESSEG, bajtolvaso, elvart, eloreEllenoriz, hex2, hiba, lepteto,
@@ -80,21 +80,6 @@ function rekordbol(A) {
     kihagyas: kp ? { utan: kp.utan, poziciok: BigInt(kp.poziciok), osszehasonlitasok: BigInt(kp.osszehasonlitasok) } : null,
     osszesen: { poziciok: BigInt(A.osszesen.poziciok), osszehasonlitasok: BigInt(A.osszesen.osszehasonlitasok) },
   };
-}
-
-// A hand-made sample with a sentence of its own for every step where it has
-// none (the companion writes them): the page must show each as the record
-// gives it, so none may be made up in the page.
-function mondatokkal(A) {
-  const jel = (mi) => `minta: ${mi}`;
-  A.mondatok = A.mondatok || { eleje: jel('eleje'), kihagyott_poziciok: jel('kihagyott-poziciok'), valasz: jel('valasz') };
-  A.poziciok.forEach((P0, q) => {
-    P0.mondatok = P0.mondatok || {
-      kezdet: jel(`kezdet ${q}`), lepesek: P0.lepesek.map((_, k) => jel(`osszehasonlitas ${q}/${k}`)),
-      kihagyva: jel(`kihagyott-osszehasonlitasok ${q}`), vege: jel(`vege ${q}`),
-    };
-  });
-  return A;
 }
 
 async function lapProba(oldal, vart, bajtS, bajtP, rekord) {
