@@ -38,9 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConsoleCase{"Latin2Terminal", Konzol{"ISO-8859-2", false, false}, Iras::Konzol},
         ConsoleCase{"Utf16IsNotUtf8", Konzol{"UTF-16", false, false}, Iras::Konzol},
         ConsoleCase{"NoLocale", Konzol{"", false, false}, Iras::Konzol},
-        // A Windows console: only once it took UTF-8, whatever the variables.
-        ConsoleCase{"WindowsConsoleSwitched", Konzol{"", true, true}, Iras::EkezetesKonzol},
-        ConsoleCase{"WindowsConsoleNotSwitched", Konzol{"", true, false}, Iras::Konzol},
+        // A Windows console: only where it is written as UTF-16, whatever
+        // the variables.
+        ConsoleCase{"WindowsConsoleUtf16", Konzol{"", true, true}, Iras::EkezetesKonzol},
+        ConsoleCase{"WindowsConsoleCodePage", Konzol{"", true, false}, Iras::Konzol},
         ConsoleCase{"WindowsConsoleBeforeLocale", Konzol{"UTF-8", true, false}, Iras::Konzol}),
     teszt::CaseName());
 

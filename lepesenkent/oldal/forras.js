@@ -155,38 +155,22 @@
         if (st[2] === 1) { van.egyezo = true; } else if (st[2] === 0) { van.eltero = true; } else { van.ismeretlen = true; }
         if (st[0] !== null && (st[0] < 0 || st[0] >= n) || st[1] !== null && (st[1] < 0 || st[1] >= m)) { van.kivul = true; }
         if (st[0] === n || st[1] === m) { van.zaro = van.kivul = true; }
-        if (tankonyviPar({ fajta: 'osszehasonlitas', e: e, k: k })) { van.tankonyvi = true; }
+        if (P0.tankonyvi && P0.tankonyvi.parok[k]) { van.tankonyvi = true; }
       });
     });
     if (m > n) { van.kivul = van.zaro = true; }
     if (m === 0) { van.ures = true; }
     // The signs at a window's edge, where the text is wider than the row.
     if (meret && n + 2 > meret.W) { van.tovabb = true; }
-    var JELEK = [
-      ['egyezo', '= z\u00F6ld: egyez\u0151 p\u00E1r'],
-      ['eltero', '\u2260 piros: elt\u00E9r\u0151 p\u00E1r'],
-      ['ismeretlen', '? s\u00E1rga: olvas\u00E1s p\u00E1r n\u00E9lk\u00FCl'],
-      ['talalt', 'z\u00F6ld sz\u00F3: itt tal\u00E1lta meg a k\u00F3d, z\u00F6ld az a b\u00E1jtja, amelyet egyez\u0151nek tal\u00E1lt'],
-      ['szokoz', '\u2423 sz\u00F3k\u00F6z'],
-      ['tab', '\u21E5 tabul\u00E1tor'],
-      ['cr', 'CR: kocsivissza'],
-      ['lf', 'LF: soremel\u00E9s'],
-      ['nul', 'NUL: null\u00E1s b\u00E1jt'],
-      ['vezerlo', 'hexa s\u00F6t\u00E9t mez\u0151ben: vez\u00E9rl\u0151b\u00E1jt'],
-      ['utf8', 'hexa s\u00F6t\u00E9t mez\u0151ben: nem UTF-8 (ANSI) b\u00E1jt'],
-      ['kodpont', 'U+ ut\u00E1n: l\u00E1thatatlan Unicode-karakter'],
-      ['kihagyva', '\u2026 ki nem \u00EDrt b\u00E1jt'],
-      ['tovabb', '\u25C0 \u25B6 sz\u00FCrke mez\u0151ben: a sz\u00F6veg arra folytat\u00F3dik'],
-      ['kivul', 'szaggatott, cs\u00EDkos cella: a sz\u00F6vegen vagy a sz\u00F3n k\u00EDv\u00FCl'],
-      ['zaro', 'NUL szaggatott cell\u00E1ban: a sz\u00F6veg vagy a sz\u00F3 v\u00E9g\u00E9t jelz\u0151 nulla b\u00E1jt (s[n], p[m])'],
-      ['ures', 'szaggatott keretben \u201E\u00FCres sz\u00F3\u201D: a sz\u00F3nak nincs egyetlen b\u00E1jtja sem'],
-      ['tobbbajtos', 'minden cella egy b\u00E1jt: a t\u00F6bb b\u00E1jtb\u00F3l \u00E1ll\u00F3 bet\u0171 t\u00F6bb cell\u00E1t foglal el, a b\u00E1jtok hat\u00E1r\u00E1t alul kis vonal jelzi'],
-      ['tankonyvi', 'lila szaggatott keret (T): ezt a p\u00E1rt hasonl\u00EDtan\u00E1 \u00F6ssze itt a tank\u00F6nyvi keres\u00E9s']
-    ];
-    var lista = JELEK.filter(function (j) { return van[j[0]]; }).map(function (j) { return j[1]; });
-    $('jelek-lista').textContent = lista.join('; ') + '.';
+    // The legend's lines are the markup's (#jelek-lista): those this record
+    // uses are shown, in their order, joined by the style's "; " alone.
+    [].slice.call($('jelek-lista').childNodes).forEach(function (c) { if (c.nodeType === 3) { c.remove(); } });
+    var lista = [].filter.call($('jelek-lista').children, function (s) {
+      s.hidden = !van[s.dataset.jel];
+      return !s.hidden;
+    });
     $('jelek').hidden = lista.length === 0;
-    $('jelek').dataset.jelek = JELEK.filter(function (j) { return van[j[0]]; }).map(function (j) { return j[0]; }).join(' ');
+    $('jelek').dataset.jelek = lista.map(function (s) { return s.dataset.jel; }).join(' ');
   }
 
   // Takes a record: the page's own, or one the built search just gave.

@@ -2,6 +2,7 @@
 
 #include "beagyazott.h"
 #include "szavak/lepesek.h"
+#include "szavak/lepesmondatok.h"
 
 #include <algorithm>
 #include <ostream>
@@ -165,7 +166,39 @@ private:
     std::vector<string> halmazok_;
 };
 
-string PozicioJson(const Pozicio& poz)
+// A list of strings as a JSON array.
+string Lista(const std::vector<string>& t)
+{
+    string ki = "[";
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        ki += (k > 0 ? "," : "") + Idezet(t[k]);
+    }
+    return ki + "]";
+}
+
+// A position's steps in words, and the textbook's beside them where the
+// code differs from it (the page shows them as they are).
+string MondatokJson(const PozicioMondatai& m, bool tankonyvvel)
+{
+    string ki = R"(,"mondatok":{"kezdet":)" + Idezet(m.kezdet) +
+                ",\"lepesek\":" + Lista(m.lepesek) + ",\"kihagyva\":" + Idezet(m.kihagyva) +
+                ",\"vege\":" + Idezet(m.vege) + "}";
+    if (!tankonyvvel) {
+        return ki;
+    }
+    ki += R"(,"tankonyvi":{"kezdet":)" + Idezet(m.tk_kezdet) +
+          ",\"lepesek\":" + Lista(m.tk_lepesek) + ",\"kihagyva\":" + Idezet(m.tk_kihagyva) +
+          ",\"vege\":" + Idezet(m.tk_vege) + ",\"parok\":[";
+    for (std::size_t k = 0; k < m.tk_parok.size(); ++k) {
+        const TankonyviPar& par = m.tk_parok[k];
+        ki += (k > 0 ? "," : "") +
+              (par ? "[" + std::to_string(par->first) + "," + std::to_string(par->second) + "]"
+                   : string("null"));
+    }
+    return ki + "]}";
+}
+
+string PozicioJson(const Pozicio& poz, const PozicioMondatai& mondatok, bool tankonyvvel)
 {
     string ki = "{\"i\":" + std::to_string(poz.i) + ",\"sorszam\":" + Szam(poz.sorszam) +
                 ",\"hivas\":" + std::to_string(poz.hivas) + ",\"elotte\":" + Szam(poz.elotte) +
@@ -213,7 +246,7 @@ string PozicioJson(const Pozicio& poz)
     if (!masol.empty()) {
         ki += ",\"masolat\":[" + masol + "]";
     }
-    return ki + "}";
+    return ki + MondatokJson(mondatok, tankonyvvel) + "}";
 }
 
 } // namespace
@@ -366,9 +399,11 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
     for (std::size_t k = 0; k < forras.sorok.size(); ++k) {
         ki += (k > 0 ? "," : "") + Idezet(forras.sorok[k]);
     }
+    const LepesekMondatai mondatok = OldalLepesei(s, p, nyom, leallas);
+    const bool elter = nyom.tankonyv.elteres != kovetes::Elteres::Nincs;
     ki += "]," + TerkepJson(terkep) + "},\"poziciok\":[";
     for (std::size_t k = 0; k < nyom.poziciok.size(); ++k) {
-        ki += (k > 0 ? "," : "") + PozicioJson(nyom.poziciok[k]);
+        ki += (k > 0 ? "," : "") + PozicioJson(nyom.poziciok[k], mondatok.poziciok[k], elter);
     }
     ki += "],\"kihagyott_poziciok\":";
     ki += nyom.kihagyott_poziciok > 0
@@ -376,14 +411,13 @@ string Adatok(const string& s, const string& p, const kovetes::Nyomkovetes& nyom
                     ",\"poziciok\":" + Szam(nyom.kihagyott_poziciok) +
                     ",\"osszehasonlitasok\":" + Szam(nyom.kihagyott_osszehasonlitasok) + "}"
               : string("null");
-    // Where the textbook scan finds the word, so the page can tell at each
-    // step what the textbook compares there; and in a sentence how the code
-    // differs from it.
-    string magyarazat = TankonyviElteres(nyom);
-    magyarazat.resize(std::min(magyarazat.size(), magyarazat.find('\n')));
-    ki += R"(,"tankonyv":{"hol":)" + std::to_string(nyom.tankonyv.hol) +
-          ",\"elter\":" + (nyom.tankonyv.elteres == kovetes::Elteres::Nincs ? "false" : "true") +
-          ",\"magyarazat\":" + Idezet(magyarazat) + "}";
+    // Whether the code differs from the textbook scan, and in a sentence how.
+    ki += R"(,"tankonyv":{"elter":)" + string(elter ? "true" : "false") +
+          ",\"magyarazat\":" + Idezet(mondatok.tk_valasz) + "}";
+    // The steps that are not a position's, in words.
+    ki += R"(,"mondatok":{"eleje":)" + Idezet(mondatok.eleje) +
+          ",\"kihagyott_poziciok\":" + Idezet(mondatok.kihagyott_poziciok) +
+          ",\"valasz\":" + Idezet(mondatok.valasz) + "}";
     ki += R"(,"osszesen":{"poziciok":)" + Szam(nyom.osszes_pozicio) +
           ",\"osszehasonlitasok\":" + Szam(nyom.osszes_osszehasonlitas) + "},\"megjegyzesek\":[";
     for (std::size_t k = 0; k < megjegyzesek.size(); ++k) {

@@ -7,18 +7,6 @@
   var akt = 0, lejatszik = false, idozito = null, aktivSor = null;
 
   function csoport(x) { return String(x).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202F'); }
-  // One side of a comparison in words: s[2] = 'a', or where it lies outside.
-  function oldal(nev, k, B, kivul) {
-    var b = B.bajt(k);
-    // s[n] and p[m] are the strings' closing zero byte, which reading with [] may reach.
-    if (k === B.hossz) { return nev + '[' + k + '] = 0 (' + (nev === 's' ? 'a sz\u00F6veg' : 'a sz\u00F3') + ' v\u00E9g\u00E9t jelz\u0151 nulla b\u00E1jt)'; }
-    if (b === -2) { return nev + '[' + k + '] (' + kivul + ' k\u00EDv\u00FCl)'; }
-    if (b === -1) { return nev + '[' + k + ']'; }
-    if (b === 0x20) { return nev + '[' + k + "] = ' ' (sz\u00F3k\u00F6z)"; }
-    if (b > 0x20 && b < 0x7F) { return nev + '[' + k + "] = '" + String.fromCharCode(b) + "'"; }
-    return nev + '[' + k + '] = 0x' + hex2(b);
-  }
-
   // Where the word lies at step x: the position being tried, else the one
   // nearest in time (faded).
   function hely(x) {
@@ -116,7 +104,7 @@
     var w = meret.w, W = meret.W;
     var h = hely(x), jelek = jelolesek(x);
     var most = x.fajta === 'osszehasonlitas' ? poz[x.e].lepesek[x.k] : null;
-    var tkPar = tankonyviPar(x);
+    var tkPar = x.tkPar ? { s: x.tkPar[0], p: x.tkPar[1] } : null;
 
     // The stretch that must be in view: the word where it lies, or, for a
     // word wider than the screen, the pair being compared.
@@ -301,61 +289,3 @@
       }
     }
   }
-
-  function uzenet(x) {
-    var P0 = x.e >= 0 ? poz[x.e] : null;
-    switch (x.fajta) {
-      case 'eleje':
-        return 'Kezd\u0151\u00E1llapot. A sz\u00F6veg (s) ' + csoport(n) + ' b\u00E1jt, a sz\u00F3 (p) ' + csoport(m) + ' b\u00E1jt' +
-          (m > n ? ': a sz\u00F3 hosszabb a sz\u00F6vegn\u00E9l, sehol sem f\u00E9r el benne.' : m === 0 ? ': a sz\u00F3 \u00FCres.' : '.') +
-          ' Az indexel\u00E9s 0-val kezd\u0151dik' + (m > n ? '.' : ': i = 0 az els\u0151 kezd\u0151poz\u00EDci\u00F3.') +
-          ' L\u00E9pj el\u0151re a \u2192 billenty\u0171vel vagy az El\u0151re gombbal.';
-      case 'kezdet':
-        // Called again at the same i: a call, not a new position.
-        if (x.e > 0 && poz[x.e - 1].i === P0.i && !P0.hivas_nelkul) {
-          return csoport(P0.sorszam) + '. h\u00EDv\u00E1s: a Feladat \u00FAjra megh\u00EDvja az Egyezik f\u00FCggv\u00E9nyt, ugyanazzal az i = ' + P0.i + ' \u00E9rt\u00E9kkel (az i nem n\u0151tt).';
-        }
-        if (P0.szamolt) {
-          return csoport(P0.sorszam) + '. kipr\u00F3b\u00E1lt kezd\u0151poz\u00EDci\u00F3: ' +
-            (P0.hivas_nelkul ? 'a k\u00F3d itt nem az Egyezik f\u00FCggv\u00E9nyt h\u00EDvja, hanem maga hasonl\u00EDt \u00F6ssze. ' : '') +
-            'Az \u00F6sszehasonl\u00EDt\u00E1saib\u00F3l sz\u00E1molva a sz\u00F3 az i = ' + P0.i + ' helyen \u00E1ll; ez nem a k\u00F3d i v\u00E1ltoz\u00F3ja.';
-        }
-        return csoport(P0.sorszam) + '. kipr\u00F3b\u00E1lt kezd\u0151poz\u00EDci\u00F3: a Feladat megh\u00EDvja az Egyezik f\u00FCggv\u00E9nyt, i = ' + P0.i + '.';
-      case 'osszehasonlitas': {
-        var st = P0.lepesek[x.k];
-        var reszek = [];
-        if (st[0] !== null) { reszek.push(oldal('s', st[0], S, 'a sz\u00F6vegen')); }
-        if (st[1] !== null) { reszek.push(oldal('p', st[1], P, 'a sz\u00F3n')); }
-        var ered = st[2] === 1 ? 'egyeznek, l = true.' : st[2] === 0 ? 'elt\u00E9rnek, l = false.'
-          : 'az eredm\u00E9nyt nem tudni.';
-        return '\u00D6sszehasonl\u00EDt\u00E1s: ' + reszek.join(' \u00E9s ') + ': ' + ered;
-      }
-      case 'kihagyott-osszehasonlitasok':
-        return '\u2026 ezen a kezd\u0151poz\u00EDci\u00F3n tov\u00E1bbi ' + csoport(P0.kihagyva.db) + ' \u00F6sszehasonl\u00EDt\u00E1s t\u00F6rt\u00E9nt; ezek nem l\u00E1tszanak egyenk\u00E9nt.';
-      case 'vege':
-        // Its sentences, where some are left out, joined by one blank.
-        return ((P0.megallitva ? 'Itt a keres\u00E9s meg\u00E1llt. '
-                : P0.hivas_nelkul ? ''
-                : 'Az Egyezik visszat\u00E9r\u00E9si \u00E9rt\u00E9ke: ' + (P0.eredmeny ? 'true' : 'false') + '. ') +
-          (P0.nem_latszik ? 'Ezen a kezd\u0151poz\u00EDci\u00F3n az \u00F6sszehasonl\u00EDt\u00E1sok nem l\u00E1tszanak.'
-            : P0.konyvtar && String(P0.osszehasonlitas) === '0' ? ''
-            : 'Ezen a kezd\u0151poz\u00EDci\u00F3n ' + csoport(P0.osszehasonlitas) + ' \u00F6sszehasonl\u00EDt\u00E1s t\u00F6rt\u00E9nt.') +
-          (m === 0 && P0.eredmeny && String(P0.osszehasonlitas) === '0'
-            ? ' Az \u00FCres sz\u00F3nak nincs egyetlen b\u00E1jtja sem, \u00EDgy nincs mit \u00F6sszehasonl\u00EDtani: az \u00FCres sz\u00F3 minden sz\u00F6vegben benne van.' : '') +
-          (P0.konyvtar ? ' A k\u00F6nyvt\u00E1r ' + csoport(P0.konyvtari) + ' \u00F6sszehasonl\u00EDt\u00E1st v\u00E9gzett itt (' + P0.konyvtar.join(', ') +
-            '); ezeket a lepesenkent abb\u00F3l sz\u00E1molja, amit a h\u00EDv\u00E1sok kaptak, egyenk\u00E9nt nem l\u00E1tszanak.' : '') +
-          (P0.masolat ? ' A ' + P0.masolat.join(', ') + ' csak m\u00E1sol, nem hasonl\u00EDt \u00F6ssze.' : '')).replace(/ {2,}/g, ' ').trim();
-      case 'kihagyott-poziciok':
-        return '\u2026 tov\u00E1bbi ' + csoport(kihPoz.poziciok) + ' kipr\u00F3b\u00E1lt kezd\u0151poz\u00EDci\u00F3 \u00E9s ' + csoport(kihPoz.osszehasonlitasok) +
-          ' \u00F6sszehasonl\u00EDt\u00E1s; ezek nem l\u00E1tszanak egyenk\u00E9nt.';
-      default:
-        // No position tried: the loop's condition was false before its first round.
-        return (poz.length === 0 && !kihPoz
-          ? 'A Feladat ciklus\u00E1nak felt\u00E9tele (a kiemelt sor) m\u00E1r az els\u0151 k\u00F6r el\u0151tt hamis' +
-            (m > n ? ': i = 0 mellett az i <= n \u2212 m azt jelenti, hogy 0 <= \u2212' + (m - n) + ', ez pedig nem igaz, mert a sz\u00F3 hosszabb a sz\u00F6vegn\u00E9l. '
-                   : ', ez\u00E9rt egyetlen kezd\u0151poz\u00EDci\u00F3 sem ker\u00FClt sorra. ')
-          : '') + 'V\u00E9ge: ' + csoport(x.poz) + ' kipr\u00F3b\u00E1lt kezd\u0151poz\u00EDci\u00F3, ' + csoport(x.ossz) + ' \u00F6sszehasonl\u00EDt\u00E1s. ' +
-          (A.leallas ? A.leallas : 'A program v\u00E1lasza fent l\u00E1that\u00F3.');
-    }
-  }
-

@@ -13,12 +13,11 @@
     ['i', 'j', 'poziciok', 'osszehasonlitasok'].forEach(function (id) { $(id).classList.toggle('hosszu', $(id).textContent.length > 12); });
     // A scan stopped (no end, or it would throw) is no answer of the program.
     $('valasz').textContent = x.fajta === 'valasz' && !A.leallas ? A.valasz : '';
-    $('uzenet').textContent = uzenet(x);
+    $('uzenet').textContent = x.uzenet;
     $('lepesszamlalo').textContent = 'L\u00E9p\u00E9s: ' + (akt + 1) + ' / ' + L.length;
     $('idovonal').value = String(akt);
-    var tk = tankonyvi(x);
-    $('tankonyv').textContent = tk;
-    $('tankonyv').hidden = tk === '';
+    $('tankonyv').textContent = x.tk;
+    $('tankonyv').hidden = x.tk === '';
     document.body.classList.toggle('tk-van', Boolean(A.tankonyv && A.tankonyv.elter));
     document.body.dataset.lepes = String(akt);
     document.body.dataset.lepesszam = String(L.length);

@@ -5,7 +5,7 @@
 Iras KonzolIrasa(const Konzol& konzol)
 {
     if (konzol.windows_konzol) {
-        return konzol.utf8ra_valtott ? Iras::EkezetesKonzol : Iras::Konzol;
+        return konzol.utf16_iras ? Iras::EkezetesKonzol : Iras::Konzol;
     }
     // "UTF-8" as glibc and macOS name it, "utf8" as some others do.
     std::string nev;

@@ -14,16 +14,17 @@ struct Konzol {
     // (LC_ALL, LC_CTYPE, LANG): "UTF-8", "ANSI_X3.4-1968"...; empty where
     // the machine has none (Windows).
     std::string kodkeszlet;
-    // The output is a Windows console, and the companion switched it to
-    // UTF-8 (SetConsoleOutputCP).
+    // The output (standard output and error both) is a Windows console,
+    // and the companion hands it its texts as UTF-16 (WriteConsoleW), which
+    // every Windows console shows whatever its code page.
     bool windows_konzol = false;
-    bool utf8ra_valtott = false;
+    bool utf16_iras = false;
 };
 
-// With accents on a Windows console switched to UTF-8, and wherever the
+// With accents on a Windows console written as UTF-16, and wherever the
 // locale's codeset is UTF-8 (a terminal, or a pipe that asks for it);
-// without them elsewhere: a Windows console that stayed in its code page,
-// a pipe or a file under the C locale.
+// without them elsewhere: a Windows console written in its code page, a
+// pipe or a file on Windows, a pipe or a file under the C locale.
 Iras KonzolIrasa(const Konzol& konzol);
 
 #endif

@@ -253,7 +253,8 @@ async function osszevet(lap, program, nev, s, p) {
     for (const sz of szegm) { sz.bajtok.forEach((b, q) => elvart(`the companion's page's ${mi} byte ${sz.kezd + q}`, sor[sz.kezd + q], b)); }
   }
   const lefedett = (szegm, sor) => { const b = bajtolvaso(szegm); return (x) => (b(x) === undefined ? undefined : sor[x]); };
-  const elo = await eloreEllenoriz(lap, vart, lefedett(sajat.A.szoveg, S), lefedett(sajat.A.szo, P));
+  // The typed search's sentences are the module's, the same as the companion's record.
+  const elo = await eloreEllenoriz(lap, vart, lefedett(sajat.A.szoveg, S), lefedett(sajat.A.szo, P), sajat.A);
   ugyanaz(elo, await lepesei(sajat.fajl));
   return { vart, elo };
 }

@@ -26,7 +26,7 @@ import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, w
 import { basename, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, puppeteerBetolt, sablonbol, szeletben,
+  HELYORZO, bongeszoIndit, bongeszoKeres, jsonOlvas, kapcsolok, mondatokkal, puppeteerBetolt, sablonbol, szeletben,
 } from './oldal.mjs';
 import {
   ALLAPOT, Hiba, MAGASSAG, SZELESSEG, bajtolvaso, elvart, eloreEllenoriz, hex2, hiba, lepteto,
@@ -82,7 +82,7 @@ function rekordbol(A) {
   };
 }
 
-async function lapProba(oldal, vart, bajtS, bajtP) {
+async function lapProba(oldal, vart, bajtS, bajtP, rekord) {
   const lap = await bongeszo.newPage();
   const url = pathToFileURL(oldal).href;
   const kulso = [], hibak = [];
@@ -105,7 +105,7 @@ async function lapProba(oldal, vart, bajtS, bajtP) {
     tiszta('on loading');
     await lap.waitForSelector('body[data-lepesszam]', { timeout: 10000 }).catch(() => hiba('the page never set body[data-lepesszam]'));
     const { allapotMost, nyom, nyomSor } = await lepteto(lap);
-    const elore = await eloreEllenoriz(lap, vart, bajtS, bajtP);
+    const elore = await eloreEllenoriz(lap, vart, bajtS, bajtP, rekord);
     const utolso = elore.length - 1;
     tiszta('stepping forward');
 
@@ -210,7 +210,7 @@ if (k.companion && k.examples) {
           }
         }
         const lefedett = (szegm, sor) => { const b = bajtolvaso(szegm); return (x) => (b(x) === undefined ? undefined : sor[x]); };
-        await lapProba(oldal, vart, lefedett(A.szoveg, s), lefedett(A.szo, p));
+        await lapProba(oldal, vart, lefedett(A.szoveg, s), lefedett(A.szo, p), A);
       },
     });
   }
@@ -234,18 +234,27 @@ if (k.sablon && k.minta) {
       }
       if (sz.includes(')szokereso"')) { hiba('the template holds )szokereso", which ends the C++ raw string'); }
       if (b.length > 80 * 1024) { hiba(`the template is ${b.length} bytes`); }
+      // The script writes no sentence of the trace and runs no scan of its
+      // own: the sentences come with the record (comments left out).
+      const szkript = sz.slice(sz.lastIndexOf('<script>'))
+        .replace(/\\u([0-9A-Fa-f]{4})/g, (_, h) => String.fromCharCode(parseInt(h, 16)))
+        .replace(/^\s*\/\/.*$/gm, '');
+      for (const szo of ['\u00D6sszehasonl\u00EDt\u00E1s', '\u00F6sszehasonl\u00EDt\u00E1s', 'kezd\u0151poz\u00EDci\u00F3',
+        'Egyezik', 'A tank\u00F6nyvi keres\u00E9s', 'egyeznek', 'elt\u00E9rnek', 'tankonyviProba']) {
+        if (szkript.includes(szo)) { hiba(`the page's script holds ${JSON.stringify(szo)}: the trace's words come with the record`); }
+      }
     },
   });
   for (const f of readdirSync(mintak).filter((x) => x.endsWith('.json')).sort()) {
     esetek.push({
       nev: `sample ${basename(f, '.json')}`,
       futtat: async () => {
-        const A = jsonOlvas(join(mintak, f));
+        const A = mondatokkal(jsonOlvas(join(mintak, f)));
         const ide = join(munka, 'mintak');
         mkdirSync(ide, { recursive: true });
         const oldal = join(ide, basename(f, '.json') + '.html');
         writeFileSync(oldal, sablonbol(readFileSync(sablonUt, 'utf8'), A));
-        await lapProba(oldal, rekordbol(A), bajtolvaso(A.szoveg), bajtolvaso(A.szo));
+        await lapProba(oldal, rekordbol(A), bajtolvaso(A.szoveg), bajtolvaso(A.szo), A);
       },
     });
   }

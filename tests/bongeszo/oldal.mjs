@@ -96,6 +96,21 @@ export function jsonOlvas(ut) {
   return JSON.parse(readFileSync(ut, 'utf8'));
 }
 
+// A hand-made sample with a sentence of its own for every step where it has
+// none (the companion writes them): the page must show each as the record
+// gives it, so none may be made up in the page.
+export function mondatokkal(A) {
+  const jel = (mi) => `minta: ${mi}`;
+  A.mondatok = A.mondatok || { eleje: jel('eleje'), kihagyott_poziciok: jel('kihagyott-poziciok'), valasz: jel('valasz') };
+  A.poziciok.forEach((P0, q) => {
+    P0.mondatok = P0.mondatok || {
+      kezdet: jel(`kezdet ${q}`), lepesek: P0.lepesek.map((_, k) => jel(`osszehasonlitas ${q}/${k}`)),
+      kihagyva: jel(`kihagyott-osszehasonlitasok ${q}`), vege: jel(`vege ${q}`),
+    };
+  });
+  return A;
+}
+
 // --szelet K/N: whether case number i (from 0) is in part K of N, the cases
 // dealt out in turn; so CTest runs the parts side by side, each its own
 // browser. No --szelet: every case.

@@ -17,7 +17,9 @@
 //                       (class kivul: outside the string; class aktiv: the pair compared now)
 //   .sor-s .jel, .sor-p .jel  [data-tol], [data-db]: what bytes tol .. tol + db - 1 show
 //   #forras .kodsor.aktiv  the source line lit
-//   #uzenet, #tankonyv, #megjegyzesek  the step in words, the textbook beside the code, the notes
+//   #uzenet, #tankonyv, #megjegyzesek  the step in words, the textbook beside the code, the notes:
+//                       the first two are the record's sentences for the step, as they are
+//                       (mondatok, tankonyvi: see rekordMondata)
 
 export const SZELESSEG = 1280, MAGASSAG = 720;       // a projector's screen
 export const FAJTAK = ['eleje', 'kezdet', 'osszehasonlitas', 'kihagyott-osszehasonlitasok', 'vege',
@@ -207,17 +209,38 @@ export async function lepteto(lap) {
   return { allapotMost, nyom, nyomSor };
 }
 
+// The sentences the record A gives the step of kind fajta (of the q-th
+// position listed, its k-th comparison listed): { uzenet, tankonyv }, the
+// textbook's null where it says nothing there, as the page hides it then.
+export function rekordMondata(A, fajta, q, k) {
+  const P0 = A.poziciok[q] || {}, M = P0.mondatok || {}, T = P0.tankonyvi || {};
+  const tk = A.tankonyv || {};
+  const [uzenet, tankonyv] = {
+    eleje: () => [A.mondatok.eleje, ''],
+    kezdet: () => [M.kezdet, T.kezdet],
+    osszehasonlitas: () => [M.lepesek[k], T.lepesek && T.lepesek[k]],
+    'kihagyott-osszehasonlitasok': () => [M.kihagyva, T.kihagyva],
+    vege: () => [M.vege, T.vege],
+    'kihagyott-poziciok': () => [A.mondatok.kihagyott_poziciok, ''],
+    valasz: () => [A.mondatok.valasz, tk.elter ? tk.magyarazat : ''],
+  }[fajta]();
+  if (typeof uzenet !== 'string' || uzenet === '') { hiba(`the record holds no sentence for this step (${fajta})`); }
+  return { uzenet, tankonyv: tankonyv || null };
+}
+
 // From step 0 forward, one ArrowRight at a time, every step checked against
 // the last, against what the page must show (vart) and, where the word is
-// laid down anew, every byte in view against bajtS and bajtP. Gives the
-// states of all steps.
-export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
+// laid down anew, every byte in view against bajtS and bajtP; with rekord,
+// the record the page was made of, the sentences shown against its own.
+// Gives the states of all steps.
+export async function eloreEllenoriz(lap, vart, bajtS, bajtP, rekord = null) {
   const { allapotMost, nyomSor } = await lepteto(lap);
   const elore = [await allapotMost()];
   const utolso = elore[0].lepesszam - 1;
   if (!(utolso >= 1)) { hiba(`data-lepesszam is ${elore[0].lepesszam}`); }
   let q = -1, resKihagyas = false;   // the position listed last seen; the gap seen
   let nyitott = false;                // between a position's start and its end
+  let k = 0;                          // the comparisons listed of the position so far
   function lepesEllenor(a, e) {
     if (!FAJTAK.includes(a.fajta)) { hiba(`unknown kind of step ${JSON.stringify(a.fajta)}`); }
     if (a.fajta === 'eleje' ? a.lepes !== 0 : a.lepes === 0) { hiba('only step 0 is the start'); }
@@ -240,6 +263,12 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP) {
       hiba(nyitott ? `the position i = ${x.i} never ends (no step vege before this one)` : 'a step of a position that never started');
     }
     nyitott = a.fajta === 'kezdet' || (nyitott && a.fajta !== 'vege');
+    if (rekord) {
+      const v = rekordMondata(rekord, a.fajta, a.fajta === 'kezdet' ? q + 1 : q, k);
+      elvart('the step in words, against the record\'s', v.uzenet, a.uzenet);
+      elvart('the textbook beside the code, against the record\'s', v.tankonyv, a.tankonyv);
+    }
+    k = a.fajta === 'osszehasonlitas' ? k + 1 : a.fajta === 'kezdet' ? 0 : k;
     switch (a.fajta) {
       case 'eleje':
         elvart('positions tried', 0, P);
