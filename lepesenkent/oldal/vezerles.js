@@ -1,16 +1,58 @@
+  // --- The code's own variables, as the record has them at the step ---
+  // A value as the code holds it: a number, true or false, a character.
+  function ertekSzoveg(e, fajta) {
+    if (fajta === 'l') { return e ? 'true' : 'false'; }
+    if (fajta === 'k') {
+      var b = e & 255;
+      return b >= 32 && b < 127 ? '\'' + String.fromCharCode(b) + '\'' : '\\x' + (b < 16 ? '0' : '') + b.toString(16).toUpperCase();
+    }
+    return String(e);
+  }
+  // The variables of the function the step stands in, each a box by its own
+  // name; their values where the record took them (a comparison), blank at
+  // the other steps of the position. None where the record has none.
+  function valtozok(P, st) {
+    var doboz = $('valtozok'), halmaz = null, ertekek = null;
+    if (P && st && st.length > 5) {
+      halmaz = P.valtozok[st[4]];
+      ertekek = st[5];
+    } else if (P && P.valtozok && P.valtozok.length) {
+      halmaz = P.valtozok[0];
+    }
+    while (doboz.firstChild) { doboz.removeChild(doboz.firstChild); }
+    doboz.hidden = !halmaz;
+    if (!halmaz) { return; }
+    var fv = halmaz[halmaz.length - 1][0];
+    halmaz.forEach(function (v, k) {
+      if (v[0] !== fv) { return; }
+      var d = document.createElement('div'), n = document.createElement('span'), e = document.createElement('span');
+      d.className = 'valtozo';
+      d.dataset.nev = v[1];
+      d.title = fv + ': ' + v[1];
+      n.className = 'nev';
+      n.textContent = v[1];
+      e.className = 'ertek';
+      e.textContent = ertekek ? ertekSzoveg(ertekek[k], v[2]) : '';
+      e.classList.toggle('hosszu', e.textContent.length > 12);
+      d.appendChild(n);
+      d.appendChild(e);
+      doboz.appendChild(d);
+    });
+  }
+
   // --- Each step drawn, and the controls that step ---
   function rajzol() {
     var x = L[akt], P0 = x.e >= 0 ? poz[x.e] : null;
     var belul = x.fajta === 'kezdet' || x.fajta === 'osszehasonlitas' || x.fajta === 'kihagyott-osszehasonlitasok' || x.fajta === 'vege';
     var st = x.fajta === 'osszehasonlitas' ? P0.lepesek[x.k] : null;
-    // A position worked out from the comparisons has no i of the code's to show.
-    $('i').textContent = belul && !P0.szamolt ? String(P0.i) : '';
-    $('j').textContent = x.fajta === 'kezdet' ? '0' : st ? (st[1] !== null ? String(st[1]) : '?') : '';
-    $('l').textContent = st ? (st[2] === 1 ? 'true' : st[2] === 0 ? 'false' : '?')
-                            : x.fajta === 'vege' ? (P0.eredmeny ? 'true' : 'false') : '';
+    valtozok(belul ? P0 : null, st);
     $('poziciok').textContent = x.poz;
     $('osszehasonlitasok').textContent = x.ossz;
-    ['i', 'j', 'poziciok', 'osszehasonlitasok'].forEach(function (id) { $(id).classList.toggle('hosszu', $(id).textContent.length > 12); });
+    ['poziciok', 'osszehasonlitasok'].forEach(function (id) { $(id).classList.toggle('hosszu', $(id).textContent.length > 12); });
+    // For the tests and the screenshots: the position and the pair the step is at.
+    document.body.dataset.pozicio = belul ? String(P0.i) : '';
+    document.body.dataset.p = st && st[1] !== null ? String(st[1]) : '';
+    document.body.dataset.egyezes = st && st[2] !== null ? String(st[2]) : '';
     // A scan stopped (no end, or it would throw) is no answer of the program.
     $('valasz').textContent = x.fajta === 'valasz' && !A.leallas ? A.valasz : '';
     $('uzenet').textContent = x.uzenet;

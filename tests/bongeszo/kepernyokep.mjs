@@ -62,7 +62,7 @@ try {
   const allapot = () => lap.evaluate(() => ({
     lepes: Number(document.body.dataset.lepes),
     fajta: document.body.dataset.fajta,
-    l: document.getElementById('l').textContent,
+    egyezes: document.body.dataset.egyezes,
   }));
   let cel;
   if (k.lepes !== undefined) {
@@ -74,7 +74,7 @@ try {
   }
   for (;;) {
     const a = await allapot();
-    if (cel === undefined ? (a.fajta === 'osszehasonlitas' && a.l === 'false') || a.lepes === lepesszam - 1
+    if (cel === undefined ? (a.fajta === 'osszehasonlitas' && a.egyezes === '0') || a.lepes === lepesszam - 1
                           : a.lepes === cel) { break; }
     await lap.keyboard.press('ArrowRight');
   }

@@ -195,8 +195,9 @@ function gondok(legkisebb, teteje) {
 function tankonyviJelek() {
   return {
     fajta: document.body.dataset.fajta,
-    j: document.getElementById('j').textContent,
-    i: document.getElementById('i').textContent,
+    // The code's own i and j, from their boxes.
+    j: (document.querySelector('#valtozok .valtozo[data-nev="j"] .ertek') || {}).textContent,
+    i: (document.querySelector('#valtozok .valtozo[data-nev="i"] .ertek') || {}).textContent,
     s: [...document.querySelectorAll('.sor-s .cella.tankonyvi')].map((c) => Number(c.dataset.s)),
     p: [...document.querySelectorAll('.sor-p .cella.tankonyvi')].map((c) => Number(c.dataset.p)),
     t: document.querySelectorAll('.sor-jel .tk-cimke').length,
@@ -275,6 +276,37 @@ try {
       if (legtobb !== vart) { throw new Error(`${fajl}: ${legtobb} cells of the word drawn found, not ${vart}`); }
       await lap.close();
     }
+  });
+
+  // The boxes are the code's variables, as it held them: on the slip, the
+  // i of its Egyezik is the position and its j the word's index at each
+  // comparison; between comparisons they are named, with no value.
+  await eset('the code\'s own variables in their boxes', async () => {
+    const lap = await megnyit(botlas, MERETEK[0]);
+    const szam = Number(await lap.$eval('body', (b) => b.dataset.lepesszam));
+    let lattuk = 0;
+    for (let s = 1; s < szam; s++) {
+      await lap.keyboard.press('ArrowRight');
+      const t = await lap.evaluate(() => ({
+        fajta: document.body.dataset.fajta, pozicio: document.body.dataset.pozicio, p: document.body.dataset.p,
+        dobozok: [...document.querySelectorAll('#valtozok .valtozo')].map((v) => [v.dataset.nev, v.querySelector('.ertek').textContent]),
+      }));
+      const nevek = t.dobozok.map((d) => d[0]).join(' ');
+      if (['kezdet', 'osszehasonlitas', 'vege'].includes(t.fajta) && nevek !== 'i l j m') {
+        throw new Error(`step ${s} (${t.fajta}): the boxes are ${nevek}, not the code's i l j m`);
+      }
+      const ertek = Object.fromEntries(t.dobozok);
+      if (t.fajta === 'osszehasonlitas') {
+        if (ertek.i !== t.pozicio || ertek.j !== t.p || ertek.l !== 'true' || ertek.m !== '3') {
+          throw new Error(`step ${s}: the boxes show ${JSON.stringify(ertek)} at the position ${t.pozicio}, p[${t.p}]`);
+        }
+        lattuk += 1;
+      } else if (t.dobozok.some((d) => d[1] !== '')) {
+        throw new Error(`step ${s} (${t.fajta}): a value shown where the record took none: ${JSON.stringify(ertek)}`);
+      }
+    }
+    if (lattuk === 0) { throw new Error('no comparison step was seen'); }
+    await lap.close();
   });
 
   await eset('the textbook\'s pair on the slip s[i] for s[i + j]', async () => {

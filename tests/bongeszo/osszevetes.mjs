@@ -143,7 +143,10 @@ export function allapot() {
   });
   return {
     lepes: Number(d.lepes), lepesszam: Number(d.lepesszam), fajta: d.fajta, lejatszas: d.lejatszas,
-    i: t('i'), j: t('j'), l: t('l'), poziciok: t('poziciok'), osszehasonlitasok: t('osszehasonlitasok'),
+    // The code's own variables, as the page shows them: "nev=ertek" each.
+    valtozok: [...document.querySelectorAll('#valtozok .valtozo')]
+      .map((v) => `${v.dataset.nev}=${v.querySelector('.ertek').textContent}`).join(' '),
+    egyezes: d.egyezes, poziciok: t('poziciok'), osszehasonlitasok: t('osszehasonlitasok'),
     korlat: t('korlat'), valasz: t('valasz'), sor: sor ? sor.textContent : null,
     uzenet: t('uzenet'),
     tankonyv: document.getElementById('tankonyv').hidden ? null : t('tankonyv'),
@@ -157,7 +160,7 @@ export function allapot() {
       ? { s: cellak('sor-s', 's'), p: cellak('sor-p', 'p') } : null,
   };
 }
-export const ALLAPOT = ['lepes', 'fajta', 'i', 'j', 'l', 'poziciok', 'osszehasonlitasok', 'korlat', 'valasz', 'sor'];
+export const ALLAPOT = ['lepes', 'fajta', 'valtozok', 'poziciok', 'osszehasonlitasok', 'korlat', 'valasz', 'sor'];
 
 // Every byte cell in view shows what its byte is, letter, symbol or hex.
 export function jelEllenor(lathato, bajtS, bajtP) {
@@ -278,8 +281,6 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP, rekord = null) {
         q += 1;
         const y = vart.poziciok[q];
         if (!y) { hiba(`a position starts, but only ${vart.poziciok.length} are listed`); }
-        elvart('i', y.i, a.i);
-        elvart('j', 0, a.j);
         elvart('positions tried', eP + 1n, P);
         elvart('positions tried', y.sorszam, P);
         elvart('comparisons', eC, C);
@@ -287,10 +288,9 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP, rekord = null) {
         break;
       }
       case 'osszehasonlitas':
-        elvart('i', x.i, a.i);
         elvart('positions tried', eP, P);
         elvart('comparisons', eC + 1n, C);
-        if (!['true', 'false', '?'].includes(a.l)) { hiba(`l is ${JSON.stringify(a.l)}`); }
+        if (!['1', '0', ''].includes(a.egyezes)) { hiba(`the pair's result is ${JSON.stringify(a.egyezes)}`); }
         if (!a.aktiv.length) { hiba('no cell is lit'); }
         if (!a.sor || !/\[|\.at\(/.test(a.sor)) { hiba(`the line lit reads no byte: ${a.sor}`); }
         break;
@@ -299,11 +299,9 @@ export async function eloreEllenoriz(lap, vart, bajtS, bajtP, rekord = null) {
         if (!(C > eC)) { hiba(`comparisons left out, yet the count went from ${eC} to ${C}`); }
         break;
       case 'vege':
-        elvart('i', x.i, a.i);
         elvart('positions tried', x.sorszam, P);
         elvart('comparisons at the end of the position', x.osszeg, C);
         if (!(C >= eC)) { hiba(`comparisons went back from ${eC} to ${C}`); }
-        if (x.eredmeny !== null) { elvart('l (what Egyezik returned)', x.eredmeny, a.l); }
         if (!x.hivas_nelkul && (!a.sor || !a.sor.includes('Egyezik('))) { hiba(`the line lit is not the call of Egyezik: ${a.sor}`); }
         break;
       case 'kihagyott-poziciok': {
