@@ -70,6 +70,18 @@ protected:
 
     int sync() override { return Kiad(true) ? 0 : -1; }
 
+    // A console cannot be wound back, as the library's defaults say; written
+    // out, since not every runtime exports those defaults (Wine's msvcp140).
+    pos_type seekoff(off_type /*hely*/, std::ios_base::seekdir /*honnan*/,
+                     std::ios_base::openmode /*mod*/) override
+    {
+        return {off_type(-1)};
+    }
+    pos_type seekpos(pos_type /*hely*/, std::ios_base::openmode /*mod*/) override
+    {
+        return {off_type(-1)};
+    }
+
 private:
     static constexpr int MERET = 4096;
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,18 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
     teszt::CaseName());
 
 // The companion's parts as a Visual Studio build of the project compiles
-// them (the sources its targets hold, the page's template as this build
-// made it, and the calls the stand-in's runtime lacks, as .ci/modes links
-// them).
-const std::array<const char*, 15> kReszek = {
-    "lepesenkent/olvaso/tokenek.cpp",   "lepesenkent/olvaso/terkep.cpp",
-    "lepesenkent/rogzites/kovetes.cpp", "lepesenkent/rogzites/tankonyv.cpp",
-    "lepesenkent/szavak/lepesek.cpp",   "lepesenkent/szavak/nevelo.cpp",
-    "lepesenkent/szavak/uzenetek.cpp",  "lepesenkent/szavak/konzol.cpp",
-    "lepesenkent/szavak/gepi.cpp",      "lepesenkent/oldal/oldal.cpp",
-    "lepesenkent/oldal/elo.cpp",        "lepesenkent/lepesenkent.cpp",
-    "lepesenkent/terminal.cpp",         "src/segedfvk.cpp",
-    ".ci/msvc/standin_fs.cpp"};
+// them: the sources its targets hold (listed by the build), the page's
+// template as this build made it, and the calls the stand-in's runtime
+// lacks, as .ci/modes links them.
+std::vector<fs::path> Reszek()
+{
+    std::vector<fs::path> ki = {OSZTALY_SABLON};
+    std::istringstream sorok(ReadFile(LEPESENKENT_RESZEK));
+    for (std::string sor; std::getline(sorok, sor);) {
+        if (!sor.empty()) {
+            ki.push_back(kForras / sor);
+        }
+    }
+    ki.push_back(kForras / ".ci" / "msvc" / "standin_fs.cpp");
+    return ki;
+}
 
 // A pupil's traced copy and its companion built as the class check builds
 // them where the project was built with Visual Studio: the companion's parts
@@ -194,9 +198,7 @@ protected:
         Wine("start");
         reszek_ = new TempDir;
         std::string objektumok;
-        std::vector<fs::path> forrasok = {OSZTALY_SABLON};
-        std::transform(kReszek.begin(), kReszek.end(), std::back_inserter(forrasok),
-                       [](const char* forras) { return kForras / forras; });
+        const std::vector<fs::path> forrasok = Reszek();
         for (const fs::path& forras : forrasok) {
             const fs::path obj = reszek_->path() / (forras.stem().string() + ".obj");
             const Futas r =
