@@ -168,9 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
 // them (the sources its targets hold, the page's template as this build
 // made it, and the calls the stand-in's runtime lacks, as .ci/modes links
 // them).
-const std::array<const char*, 15> kReszek = {
+const std::array<const char*, 21> kReszek = {
     "lepesenkent/olvaso/tokenek.cpp",   "lepesenkent/olvaso/terkep.cpp",
-    "lepesenkent/rogzites/kovetes.cpp", "lepesenkent/rogzites/tankonyv.cpp",
+    "lepesenkent/rogzites/kovetes.cpp", "lepesenkent/rogzites/poziciok.cpp",
+    "lepesenkent/rogzites/gyors.cpp",   "lepesenkent/rogzites/konyvtar.cpp",
+    "lepesenkent/rogzites/rejtett.cpp", "lepesenkent/rogzites/kimenet.cpp",
+    "lepesenkent/rogzites/bemenet.cpp", "lepesenkent/rogzites/tankonyv.cpp",
     "lepesenkent/szavak/lepesek.cpp",   "lepesenkent/szavak/nevelo.cpp",
     "lepesenkent/szavak/uzenetek.cpp",  "lepesenkent/szavak/konzol.cpp",
     "lepesenkent/szavak/gepi.cpp",      "lepesenkent/oldal/oldal.cpp",
