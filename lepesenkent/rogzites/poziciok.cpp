@@ -333,9 +333,7 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         // Whether it ends the program is known only where main is left; one
         // thrown before this read was caught, since the program went on.
         if (r.dobott && !r.nyom.elkapott) {
-            if (r.dobott && !r.nyom.elkapott) {
-                r.nyom.elkapott = r.dobott;
-            }
+            r.nyom.elkapott = r.dobott;
         }
         r.dobott = Kivul{honnan, k.index, meret, k.sor};
         throw std::out_of_range("std::out_of_range");
@@ -365,13 +363,7 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
     // A read recorded in full may leave a pair open, or a position outside
     // a call: the next call is not taken fast before a position closes.
     gyors.szabad = false;
-    if (r.hivasban) {
-        if (++r.olvasasok > OlvasasKorlat()) {
-            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0, 0}};
-        }
-    } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
-        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0, 0}};
-    }
+    OlvasasSzamol();
     Parosit(honnan, k.index, c, k.sor);
     return c;
 }

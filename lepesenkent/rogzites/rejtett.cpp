@@ -7,11 +7,28 @@
 
 namespace kovetes::belso {
 
+namespace {
+
 // The textbook reads each string once a comparison: four times that much in
 // one call is a loop that does not move on.
 std::int64_t OlvasasKorlat()
 {
     return 4 * r.m + 8;
+}
+
+} // namespace
+
+// A read of the traced search, recorded in full: counted in its call or
+// outside one, and the search stopped where it cannot end.
+void OlvasasSzamol()
+{
+    if (r.hivasban) {
+        if (++r.olvasasok > OlvasasKorlat()) {
+            throw Elszabadult{{Megallas::Olvasasok, r.olvasasok - 1, r.i, r.m, 0, 0}};
+        }
+    } else if (++r.kivuli_olvasasok > 2 * (r.n + 2) * (r.m + 2) + 16) {
+        throw Elszabadult{{Megallas::Kivul, r.kivuli_olvasasok - 1, 0, 0, 0, 0}};
+    }
 }
 
 // A read of a search that is not traced: stopped where it cannot end.

@@ -129,7 +129,7 @@ void UtolsoPozicio(Nyomkovetes& nyom);
 void Konyvtari(Konyvtar mi, std::int64_t c, unsigned sor);
 
 // The bound on a scan that cannot end (rejtett.cpp).
-std::int64_t OlvasasKorlat();
+void OlvasasSzamol();
 void RejtettOlvasas();
 void RejtettHivas(std::int64_t i);
 void RejtettVege();
