@@ -1,6 +1,6 @@
 // What the recording string (kovetett.h) and the call glue (egyezik_hivas.h)
 // report to: the recorder's entry points and the state each read needs.
-// The recorder (kovetes.cpp) defines them; declared here, at the bottom of
+// The recorder (kovetes.cpp and its parts) defines them; declared here, at the bottom of
 // the floor, so that the string depends on them and not on the recorder.
 #ifndef SZOKERESO_OLVASAS_H
 #define SZOKERESO_OLVASAS_H
