@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -291,6 +292,14 @@ TEST_F(CompanionPageTest, ACheckAndItsCallAreOnePosition)
     EXPECT_EQ(oldal.find(R"("sorszam":"6")"), std::string::npos);
 }
 
+// Each of the pieces somewhere in the page.
+void ExpectHolds(const std::string& oldal, std::initializer_list<const char*> darabok)
+{
+    for (const char* darab : darabok) {
+        EXPECT_NE(oldal.find(darab), std::string::npos) << darab;
+    }
+}
+
 // A scan the companion stops (Feladat never moves on: i += 0 for ++i) gets
 // this run's page all the same, over the page an earlier run left: its steps
 // and why it was stopped, with no verdict, on the page as in the console.
@@ -312,11 +321,8 @@ TEST_F(CompanionPageTest, AStoppedScanWritesItsOwnPage)
         << got.err;
     EXPECT_EQ(got.status, 1);
     const std::string oldal = teszt::ReadFile(dir_.path() / "lepesek.html");
-    EXPECT_NE(oldal.find(R"("leallas":"A lepesenkent megállította a keresést: a Feladat már 6)"),
-              std::string::npos);
-    EXPECT_NE(oldal.find(R"("lepesek":[[0,0,1,13,0,[)"), std::string::npos);
-    EXPECT_NE(oldal.find(R"(],[1,1,1,13,0,[)"), std::string::npos);
-    EXPECT_NE(oldal.find(R"(],[2,2,0,13,0,[)"), std::string::npos);
+    ExpectHolds(oldal, {R"("leallas":"A lepesenkent megállította a keresést: a Feladat már 6)",
+                        R"("lepesek":[[0,0,1,13,0,[)", R"(],[1,1,1,13,0,[)", R"(],[2,2,0,13,0,[)"});
 }
 
 // The notes on the input go to the page in its own words: with their

@@ -3,6 +3,8 @@
 #include "terkep.h"
 #include "tokenek.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -179,18 +181,39 @@ private:
     // The words a declaration of an integer, bool or char (or auto) starts with.
     static bool TipusSzo(std::string_view t)
     {
-        static constexpr std::string_view szavak[] = {
+        static constexpr std::array<std::string_view, 29> szavak = {
             "int",       "bool",    "char",      "short",    "long",      "unsigned",
             "signed",    "size_t",  "auto",      "const",    "constexpr", "static",
             "int64_t",   "int32_t", "uint64_t",  "uint32_t", "int16_t",   "uint16_t",
             "int8_t",    "uint8_t", "ptrdiff_t", "volatile", "register",  "intptr_t",
             "uintptr_t", "wchar_t", "char8_t",   "char16_t", "char32_t"};
-        for (const std::string_view sz : szavak) {
-            if (t == sz) {
-                return true;
-            }
+        return std::find(szavak.begin(), szavak.end(), t) != szavak.end();
+    }
+
+    // Past the words of a type (std::size_t among them), then past & and *.
+    [[nodiscard]] std::size_t TipusUtan(std::size_t i, std::size_t ig) const
+    {
+        while (i < ig && (TipusSzo(T(i)) || T(i) == "std" || T(i) == "::")) {
+            ++i;
         }
-        return false;
+        return i;
+    }
+    [[nodiscard]] std::size_t JelekUtan(std::size_t i, std::size_t ig) const
+    {
+        while (i < ig && (T(i) == "&" || T(i) == "*")) {
+            ++i;
+        }
+        return i;
+    }
+
+    // Past brackets whole: from q to the first a or b at q's own depth.
+    [[nodiscard]] std::size_t Ig(std::size_t q, std::string_view a, std::string_view b) const
+    {
+        while (q < k_.size() && T(q) != a && T(q) != b) {
+            q = (T(q) == "(" || T(q) == "[" || T(q) == "{") && par_[q] != NINCS ? par_[q] + 1
+                                                                                : q + 1;
+        }
+        return q;
     }
 
     void Parok()
@@ -219,12 +242,11 @@ private:
     [[nodiscard]] std::string FuggvenyNeve(std::size_t i) const
     {
         const unsigned sor = tokenek_[k_[i]].sor;
-        for (const Fuggveny& f : elemzes_.terkep.fuggvenyek) {
-            if (f.elso <= sor && sor <= f.utolso) {
-                return f.nev;
-            }
-        }
-        return "";
+        const auto& f = elemzes_.terkep.fuggvenyek;
+        const auto hol = std::find_if(f.begin(), f.end(), [sor](const Fuggveny& x) {
+            return x.elso <= sor && sor <= x.utolso;
+        });
+        return hol != f.end() ? hol->nev : std::string();
     }
 
     // The watcher of nev, written after the code token hol.
@@ -240,20 +262,15 @@ private:
     // is not one this reads (a function's declaration, a cast).
     std::size_t Nevek(std::size_t i, std::vector<std::string_view>& nevek) const
     {
-        while (i < k_.size() && (TipusSzo(T(i)) || T(i) == "std" || T(i) == "::")) {
-            ++i;
-        }
+        i = TipusUtan(i, k_.size());
         while (i < k_.size()) {
-            while (i < k_.size() && (T(i) == "&" || T(i) == "*")) {
-                ++i;
-            }
+            i = JelekUtan(i, k_.size());
             if (i + 1 >= k_.size() || tokenek_[k_[i]].fajta != Fajta::Azonosito) {
                 return NINCS;
             }
-            const std::string_view nev = T(i);
             const std::string_view utana = T(i + 1);
             if (utana == "=" || utana == "{" || utana == ":") {
-                nevek.push_back(nev);
+                nevek.push_back(T(i));
             } else if (utana != ";" && utana != "," && utana != "[") {
                 return NINCS;
             }
@@ -261,11 +278,7 @@ private:
                 return i + 1; // a range-for's variable
             }
             // The initialiser, to the , or ; at its own depth.
-            std::size_t q = i + 1;
-            while (q < k_.size() && T(q) != "," && T(q) != ";") {
-                q = (T(q) == "(" || T(q) == "[" || T(q) == "{") && par_[q] != NINCS ? par_[q] + 1
-                                                                                    : q + 1;
-            }
+            const std::size_t q = Ig(i + 1, ",", ";");
             if (q >= k_.size() || T(q) == ";") {
                 return q;
             }
@@ -301,27 +314,16 @@ private:
     void Parameterek(std::size_t tol, std::size_t ig, std::size_t torzs)
     {
         const std::string fuggveny = FuggvenyNeve(torzs);
-        std::size_t eleje = tol;
-        for (std::size_t q = tol; q <= ig && q < k_.size();) {
-            if (q == ig || T(q) == ",") {
-                // One parameter: type words, & or *, its name, perhaps a default.
-                std::size_t n = eleje;
-                while (n < q && (TipusSzo(T(n)) || T(n) == "std" || T(n) == "::")) {
-                    ++n;
-                }
-                while (n < q && (T(n) == "&" || T(n) == "*")) {
-                    ++n;
-                }
-                if (n > eleje && n < q && tokenek_[k_[n]].fajta == Fajta::Azonosito &&
-                    (n + 1 == q || T(n + 1) == "=")) {
-                    Figyelo(torzs, T(n), fuggveny);
-                }
-                eleje = q + 1;
-                ++q;
-            } else {
-                q = (T(q) == "(" || T(q) == "[" || T(q) == "{") && par_[q] != NINCS ? par_[q] + 1
-                                                                                    : q + 1;
+        for (std::size_t eleje = tol; eleje < ig;) {
+            const std::size_t vege = std::min(Ig(eleje, ",", ")"), ig);
+            // One parameter: type words, & or *, its name, perhaps a default.
+            const std::size_t tipus_utan = TipusUtan(eleje, vege);
+            const std::size_t n = JelekUtan(tipus_utan, vege);
+            if (tipus_utan > eleje && n < vege && tokenek_[k_[n]].fajta == Fajta::Azonosito &&
+                (n + 1 == vege || T(n + 1) == "=")) {
+                Figyelo(torzs, T(n), fuggveny);
             }
+            eleje = vege + 1;
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "olvasas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <type_traits>
@@ -55,11 +56,12 @@ public:
     [[nodiscard]] Valtozok Most() const
     {
         Valtozok ki;
-        const unsigned lathato = darab_ < MERET ? darab_ : MERET;
-        const unsigned tol = lathato > Valtozok::MERET ? lathato - Valtozok::MERET : 0;
-        for (unsigned k = tol; k < lathato; ++k) {
-            const Bejegyzes& b = bejegyzes_[k];
-            ki.v[ki.darab++] = {b.fuggveny, b.nev, b.olvaso(b.hol), b.fajta};
+        // Past MERET they were counted, not kept: the innermost kept ones.
+        const unsigned lathato = std::min(darab_, MERET);
+        ki.darab = std::min(lathato, Valtozok::MERET);
+        for (unsigned k = 0; k < ki.darab; ++k) {
+            const Bejegyzes& b = bejegyzes_[lathato - ki.darab + k];
+            ki.v[k] = {b.fuggveny, b.nev, b.olvaso(b.hol), b.fajta};
         }
         return ki;
     }

@@ -2,6 +2,7 @@
 
 #include "nevelo.h"
 
+#include <array>
 #include <cstring>
 
 std::string ValtozokElterese(const kovetes::Lepes& lepes, std::int64_t i, std::int64_t j,
@@ -11,7 +12,7 @@ std::string ValtozokElterese(const kovetes::Lepes& lepes, std::int64_t i, std::i
         const char* nev;
         std::int64_t ertek;
     };
-    const Tankonyvi tankonyv[] = {{"i", i}, {"j", j}, {"l", 1}, {"m", m}};
+    const std::array<Tankonyvi, 4> tankonyv = {{{"i", i}, {"j", j}, {"l", 1}, {"m", m}}};
     std::string ki;
     const kovetes::Valtozok& v = lepes.valtozok;
     for (unsigned k = 0; k < v.darab; ++k) {
