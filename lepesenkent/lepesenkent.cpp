@@ -1,6 +1,7 @@
 // The companion of szokereso: reads the same t2.txt (or asks on the console)
 // and shows, step by step, what the program's own search does: its Egyezik
 // and Feladat as they were built, a learner's edit included.
+#include "nem_tekerheto.h"
 #include "oldal/beagyazott.h"
 #include "oldal/oldal.h"
 #include "rogzites/kovetes.h"
@@ -51,7 +52,7 @@ string Mappa(const char* fajl = nullptr)
 // Hands the console's input on line by line, and watches it: a blank line
 // where the word is awaited gets a hint, since the reader skips it and waits
 // on in silence.
-class Sorfigyelo : public std::streambuf {
+class Sorfigyelo : public NemTekerheto {
 public:
     Sorfigyelo(std::streambuf* forras, std::ostream& ki, Iras konzol)
         : forras_(forras), ki_(ki), konzol_(konzol)
@@ -62,19 +63,6 @@ public:
     [[nodiscard]] string Maradek() const { return {gptr(), egptr()}; }
 
 protected:
-    // The console cannot be wound back. The base class says the same; saying
-    // it here spares the runtime library's copy, which the Windows runtime
-    // of CI's Visual Studio build lacks.
-    pos_type seekoff(off_type /*unused*/, std::ios::seekdir /*unused*/,
-                     std::ios::openmode /*unused*/) override
-    {
-        return {off_type(-1)};
-    }
-    pos_type seekpos(pos_type /*unused*/, std::ios::openmode /*unused*/) override
-    {
-        return {off_type(-1)};
-    }
-
     int_type underflow() override
     {
         if (gptr() < egptr()) {

@@ -1,6 +1,8 @@
 #include "terminal.h"
 
 #ifdef _WIN32
+#include "nem_tekerheto.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,7 +53,7 @@ void* Konzolja(unsigned long melyik)
 // whatever its code page. Bytes written in UTF-8 after SetConsoleOutputCP
 // did not: Wine's console showed them in the old code page all the same,
 // "Kipróbált" as "KiprÃ³bÃ¡lt".
-class KonzolIro : public std::streambuf {
+class KonzolIro : public NemTekerheto {
 public:
     explicit KonzolIro(void* konzol) : konzol_(konzol) { setp(bajtok_, bajtok_ + MERET); }
 
@@ -69,18 +71,6 @@ protected:
     }
 
     int sync() override { return Kiad(true) ? 0 : -1; }
-
-    // A console cannot be wound back, as the library's defaults say; written
-    // out, since not every runtime exports those defaults (Wine's msvcp140).
-    pos_type seekoff(off_type /*hely*/, std::ios_base::seekdir /*honnan*/,
-                     std::ios_base::openmode /*mod*/) override
-    {
-        return {off_type(-1)};
-    }
-    pos_type seekpos(pos_type /*hely*/, std::ios_base::openmode /*mod*/) override
-    {
-        return {off_type(-1)};
-    }
 
 private:
     static constexpr int MERET = 4096;

@@ -2,6 +2,7 @@
 #ifndef SZOKERESO_KIMENET_H
 #define SZOKERESO_KIMENET_H
 
+#include "nem_tekerheto.h"
 #include "rogzito.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace kovetes::belso {
 // A stream buffer that keeps what the program writes and tells the
 // recorder of each write as it happens. It has no buffer of its own, so no
 // write waits for a flush.
-class Kimenetfigyelo : public std::streambuf {
+class Kimenetfigyelo : public NemTekerheto {
 public:
     [[nodiscard]] const std::string& Szoveg() const { return szoveg_; }
 
@@ -36,17 +37,6 @@ protected:
             szoveg_.append(s, static_cast<std::size_t>(n));
         }
         return n;
-    }
-    // Not a stream to seek in, as the library's defaults say; written out,
-    // since not every runtime exports those defaults (Wine's msvcp140).
-    pos_type seekoff(off_type /*hely*/, std::ios_base::seekdir /*honnan*/,
-                     std::ios_base::openmode /*mod*/) override
-    {
-        return {off_type(-1)};
-    }
-    pos_type seekpos(pos_type /*hely*/, std::ios_base::openmode /*mod*/) override
-    {
-        return {off_type(-1)};
     }
 
 private:
