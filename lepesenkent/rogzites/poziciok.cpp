@@ -325,9 +325,9 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         // where that is undefined, the companion does not crash on it.
         RejtettOlvasas();
         if (at) {
-            return x.std::string::at(static_cast<std::size_t>(k.index));
+            return x.Tartalom().at(static_cast<std::size_t>(k.index));
         }
-        return nem_definialt ? nulla : x.std::string::operator[](static_cast<std::size_t>(k.index));
+        return nem_definialt ? nulla : x.Tartalom()[static_cast<std::size_t>(k.index)];
     }
     if (at && (k.index < 0 || k.index >= meret)) {
         // Whether it ends the program is known only where main is left; one
@@ -343,6 +343,17 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         r.nyom.elso_kivul = {honnan, k.index, meret, k.sor};
     }
     const char& c = nem_definialt ? nulla : x.Bajtok()[k.index];
+    if (honnan == Honnan::Egyik && x.eredet != Honnan::Egyik && !nem_definialt) {
+        // A part that substr copied of the text or the word: read there, at
+        // its place in it. Never taken fast: the fast path knows no copies.
+        if (gyors.be) {
+            Anyagiasit();
+        }
+        gyors.szabad = false;
+        OlvasasSzamol();
+        Parosit(x.eredet, x.eltolas + k.index, c, k.sor);
+        return c;
+    }
     if (honnan == Honnan::Egyik) {
         ++r.nyom.kivul;
         return c;
