@@ -27,6 +27,17 @@ std::pair<std::int64_t, bool> Parok(const char* a, const char* b, std::size_t n)
     return {static_cast<std::int64_t>(n), true};
 }
 
+// The bytes of keszlet compared with b in turn, up to and including the
+// first that is b; and whether one was.
+std::pair<std::int64_t, bool> Halmazban(char b, std::string_view keszlet)
+{
+    const std::size_t hol = keszlet.find(b);
+    if (hol == std::string_view::npos) {
+        return {static_cast<std::int64_t>(keszlet.size()), false};
+    }
+    return {static_cast<std::int64_t>(hol) + 1, true};
+}
+
 } // namespace
 
 // A library call on line sor that compared c pairs of bytes for the code
@@ -129,22 +140,13 @@ void KeszletKereses(Konyvtar mi, std::string_view hol, std::string_view keszlet,
         // the first in the set, or the first that is in none of it.
         std::size_t k = vissza ? std::min(tol, hol.size() - 1) : tol;
         while (true) {
-            bool benne = false;
-            for (const char b : keszlet) {
-                ++c;
-                if (hol[k] == b) {
-                    benne = true;
-                    break;
-                }
-            }
-            if (benne != nem || (vissza ? k == 0 : k + 1 == hol.size())) {
+            const auto [db, benne] = Halmazban(hol[k], keszlet);
+            c += db;
+            const bool utolso = vissza ? k == 0 : k + 1 == hol.size();
+            if (benne != nem || utolso) {
                 break;
             }
-            if (vissza) {
-                --k;
-            } else {
-                ++k;
-            }
+            k = vissza ? k - 1 : k + 1;
         }
     }
     Konyvtari(mi, c, sor);

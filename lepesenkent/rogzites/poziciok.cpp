@@ -313,6 +313,28 @@ void Vege(bool eredmeny)
     Zar(eredmeny);
 }
 
+namespace {
+
+// A read of a string that is neither the text nor the word. A part that
+// substr copied of one of them reads there, at its place in it (never taken
+// fast: the fast path knows no copies); any other is counted apart.
+const char& MasikOlvasasa(const KovetettSzoveg& x, Hely k, const char& c, bool nem_definialt)
+{
+    if (x.eredet == Honnan::Egyik || nem_definialt) {
+        ++r.nyom.kivul;
+        return c;
+    }
+    if (gyors.be) {
+        Anyagiasit();
+    }
+    gyors.szabad = false;
+    OlvasasSzamol();
+    Parosit(x.eredet, x.eltolas + k.index, c, k.sor);
+    return c;
+}
+
+} // namespace
+
 const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
 {
     const Honnan honnan = x.szerep;
@@ -343,20 +365,8 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         r.nyom.elso_kivul = {honnan, k.index, meret, k.sor};
     }
     const char& c = nem_definialt ? nulla : x.Bajtok()[k.index];
-    if (honnan == Honnan::Egyik && x.eredet != Honnan::Egyik && !nem_definialt) {
-        // A part that substr copied of the text or the word: read there, at
-        // its place in it. Never taken fast: the fast path knows no copies.
-        if (gyors.be) {
-            Anyagiasit();
-        }
-        gyors.szabad = false;
-        OlvasasSzamol();
-        Parosit(x.eredet, x.eltolas + k.index, c, k.sor);
-        return c;
-    }
     if (honnan == Honnan::Egyik) {
-        ++r.nyom.kivul;
-        return c;
+        return MasikOlvasasa(x, k, c, nem_definialt);
     }
     if (gyors.be) {
         if (GyorsanVeheto(honnan, k, meret)) {
