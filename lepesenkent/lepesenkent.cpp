@@ -210,12 +210,12 @@ bool Billentyurol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<strin
 {
     Sorfigyelo figyelo(cin.rdbuf(), cout, konzol);
     std::streambuf* const eredeti = cin.rdbuf(&figyelo);
-    AdatokBillrol(szoveg, szo);
+    AdatokBillrol(szoveg.Tartalom(), szo.Tartalom());
     const string maradek = figyelo.Maradek();
     cin.rdbuf(eredeti);
     cout << '\n';
     if (!Ures(maradek)) {
-        megjegyzesek.push_back(CsakAzElsoSzo(iras, szo));
+        megjegyzesek.push_back(CsakAzElsoSzo(iras, szo.Tartalom()));
     }
     // The file reader refuses such lines; the console reader does not.
     if (szoveg.size() > INT_MAX || szo.size() > INT_MAX) {
@@ -232,7 +232,7 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
 {
     std::ostringstream uzenet;
     std::streambuf* const hibakimenet = cerr.rdbuf(uzenet.rdbuf());
-    const bool rendben = AdatokFajlbol("t2.txt", szoveg, szo);
+    const bool rendben = AdatokFajlbol("t2.txt", szoveg.Tartalom(), szo.Tartalom());
     cerr.rdbuf(hibakimenet);
     if (!rendben) {
         const string mappa = Mappa();
@@ -243,7 +243,7 @@ bool Fajlbol(KovetettSzoveg& szoveg, KovetettSzoveg& szo, std::vector<string>& m
         }
         return false;
     }
-    const string kodolas = Kodolas(szoveg, szo, iras);
+    const string kodolas = Kodolas(szoveg.Tartalom(), szo.Tartalom(), iras);
     if (!kodolas.empty()) {
         megjegyzesek.push_back(kodolas);
     }
@@ -278,7 +278,8 @@ int Html(const KovetettSzoveg& szoveg, const KovetettSzoveg& szo, const kovetes:
 {
     const string leallas = Leallas(nyom);
     std::ofstream oldal("lepesek.html", std::ios::binary);
-    Oldal(oldal, Adatok(szoveg, szo, nyom, Megjegyzesek(std::move(megjegyzesek), nyom), leallas));
+    Oldal(oldal, Adatok(szoveg.Tartalom(), szo.Tartalom(), nyom,
+                        Megjegyzesek(std::move(megjegyzesek), nyom), leallas));
     oldal.close();
     if (!oldal) {
         cerr << IrasiHiba("lepesek.html", konzol) << '\n';
@@ -350,14 +351,14 @@ int main(int argc, char* argv[])
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(szoveg, szo);
     if (k.osszegzes) {
-        GepiOsszegzes(cout, szoveg, szo, nyom);
+        GepiOsszegzes(cout, szoveg.Tartalom(), szo.Tartalom(), nyom);
         return Kiir(konzol) ? 0 : 1;
     }
     if (k.html) {
         return Html(szoveg, szo, nyom, megjegyzesek, konzol);
     }
     if (!nyom.megallt.empty() || !nyom.kivetel.empty()) {
-        Lepesek(cout, szoveg, szo, nyom, k.tomor, konzol);
+        Lepesek(cout, szoveg.Tartalom(), szo.Tartalom(), nyom, k.tomor, konzol);
         const string figyelmeztetesek = Figyelmeztetesek(nyom);
         if (!figyelmeztetesek.empty()) {
             cout << '\n' << Irva(konzol, figyelmeztetesek);
@@ -376,7 +377,7 @@ int main(int argc, char* argv[])
     if (!megjegyzesek.empty()) {
         cout << '\n';
     }
-    Lepesek(cout, szoveg, szo, nyom, k.tomor, konzol);
-    Osszegzes(cout, szoveg, szo, nyom, konzol);
+    Lepesek(cout, szoveg.Tartalom(), szo.Tartalom(), nyom, k.tomor, konzol);
+    Osszegzes(cout, szoveg.Tartalom(), szo.Tartalom(), nyom, konzol);
     return Kiir(konzol) ? 0 : 1;
 }

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 KovetettSzoveg Kovetett(const std::string& t)
 {
     KovetettSzoveg k;
-    k.assign(t);
+    k.Tartalom() = t;
     return k;
 }
 
@@ -58,8 +58,8 @@ std::string Steps(const std::string& text, const std::string& word, Iras iras, b
     KovetettSzoveg p = Kovetett(word);
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(s, p);
     std::ostringstream out;
-    Lepesek(out, s, p, nyom, compact, iras);
-    Osszegzes(out, s, p, nyom, iras);
+    Lepesek(out, s.Tartalom(), p.Tartalom(), nyom, compact, iras);
+    Osszegzes(out, s.Tartalom(), p.Tartalom(), nyom, iras);
     return out.str();
 }
 

@@ -25,7 +25,7 @@ using kovetes::Nyomkovetes;
 KovetettSzoveg Kovetett(const std::string& t)
 {
     KovetettSzoveg k;
-    k.assign(t);
+    k.Tartalom() = t;
     return k;
 }
 
@@ -183,8 +183,8 @@ std::string Steps(const std::string& text, const std::string& word, bool compact
     KovetettSzoveg p = Kovetett(word);
     const Nyomkovetes nyom = kovetes::Kovet(s, p);
     std::ostringstream out;
-    Lepesek(out, s, p, nyom, compact);
-    Osszegzes(out, s, p, nyom);
+    Lepesek(out, s.Tartalom(), p.Tartalom(), nyom, compact);
+    Osszegzes(out, s.Tartalom(), p.Tartalom(), nyom);
     return out.str();
 }
 
@@ -340,7 +340,7 @@ TEST(AdatokTest, StaysSmallForALongLine)
     KovetettSzoveg s = Kovetett(std::string(std::size_t{1} << 16, 'a'));
     KovetettSzoveg p = Kovetett(std::string(1999, 'a') + "b");
     const Nyomkovetes nyom = kovetes::Kovet(s, p);
-    const std::string adatok = Adatok(s, p, nyom, {});
+    const std::string adatok = Adatok(s.Tartalom(), p.Tartalom(), nyom, {});
     EXPECT_LT(adatok.size(), 1000000U);
     EXPECT_NE(adatok.find("\"kihagyott_poziciok\":{\"utan\":30,"), std::string::npos);
     EXPECT_NE(adatok.find("\"kihagyva\":{\"utan\":200,\"db\":\"1799\"}"), std::string::npos);
@@ -351,7 +351,7 @@ TEST(AdatokTest, NothingEndsThePageScriptEarly)
     KovetettSzoveg s = Kovetett("</script><b>&");
     KovetettSzoveg p = Kovetett("\xFF<");
     const Nyomkovetes nyom = kovetes::Kovet(s, p);
-    const std::string adatok = Adatok(s, p, nyom, {"<\"\\\x01\xC3\xA1\xC3"});
+    const std::string adatok = Adatok(s.Tartalom(), p.Tartalom(), nyom, {"<\"\\\x01\xC3\xA1\xC3"});
     EXPECT_EQ(adatok.find_first_of("<>&"), std::string::npos) << adatok;
     // A note is a JSON string: escaped, valid UTF-8 kept, a stray byte replaced.
     EXPECT_NE(adatok.find("\"megjegyzesek\":[\"\\u003c\\\"\\\\\\u0001\xC3\xA1\\ufffd\"]"),

@@ -23,7 +23,7 @@ const std::string TK = "A tankönyvi keresés ";
 KovetettSzoveg Kovetett(const std::string& t)
 {
     KovetettSzoveg k;
-    k.assign(t.begin(), t.end());
+    k.Tartalom().assign(t.begin(), t.end());
     return k;
 }
 
@@ -67,7 +67,7 @@ TEST(LepesMondataiTest, TellsEveryStepOfTheSearch)
     KovetettSzoveg s = Kovetett("aaab");
     KovetettSzoveg p = Kovetett("aab");
     const Nyomkovetes nyom = kovetes::Kovet(s, p);
-    const LepesekMondatai m = OldalLepesei(s, p, nyom, "");
+    const LepesekMondatai m = OldalLepesei(s.Tartalom(), p.Tartalom(), nyom, "");
     EXPECT_EQ(m.eleje, "Kezdőállapot. A szöveg (s) 4 bájt, a szó (p) 3 bájt. Az indexelés 0-val "
                        "kezdődik: i = 0 az első kezdőpozíció. Lépj előre a → billentyűvel vagy az "
                        "Előre gombbal.");
@@ -100,7 +100,7 @@ TEST(LepesMondataiTest, SaysWhyNoPositionIsTried)
     KovetettSzoveg s = Kovetett("ab");
     KovetettSzoveg p = Kovetett("abcd");
     const Nyomkovetes nyom = kovetes::Kovet(s, p);
-    const LepesekMondatai m = OldalLepesei(s, p, nyom, "");
+    const LepesekMondatai m = OldalLepesei(s.Tartalom(), p.Tartalom(), nyom, "");
     EXPECT_TRUE(m.poziciok.empty());
     EXPECT_EQ(m.valasz, "A Feladat ciklusának feltétele (a kiemelt sor) már az első kör előtt "
                         "hamis: i = 0 mellett az i <= n − m azt jelenti, hogy 0 <= −2, ez pedig "

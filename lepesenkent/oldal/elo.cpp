@@ -35,6 +35,7 @@ extern "C" const char* lepesenkent_kovet(const char* szoveg, std::size_t szoveg_
         megjegyzesek.push_back(Forditasrol(forditas));
     }
     const kovetes::Nyomkovetes nyom = kovetes::Kovet(s, p);
-    valasz = Adatok(s, p, nyom, Megjegyzesek(megjegyzesek, nyom), Leallas(nyom));
+    valasz =
+        Adatok(s.Tartalom(), p.Tartalom(), nyom, Megjegyzesek(megjegyzesek, nyom), Leallas(nyom));
     return valasz.c_str();
 }

@@ -233,11 +233,11 @@ string PozicioJson(const Pozicio& poz, const PozicioMondatai& mondatok, bool tan
         ki += ",\"megallitva\":true";
     }
     // The library's calls: those that compare, with what they compared,
-    // and those that only copy (substr).
+    // and those that only copy (substr, <<).
     string hasonlit;
     string masol;
     for (const kovetes::KonyvtarHivasa& h : poz.konyvtar) {
-        string& lista = h.mi == kovetes::Konyvtar::Substr ? masol : hasonlit;
+        string& lista = kovetes::CsakMasol(h.mi) ? masol : hasonlit;
         lista += (lista.empty() ? "" : ",") + Idezet(KonyvtarHivas(h));
     }
     if (!hasonlit.empty()) {

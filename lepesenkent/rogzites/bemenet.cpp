@@ -75,7 +75,7 @@ void kovetett_AdatokBillrol(std::string& szoveg, std::string& szo)
 {
     using kovetes::kolcson;
     if (kovetes::r.bemenet_s != nullptr && kovetes::r.bemenet_p != nullptr) {
-        szoveg = kolcson.s != nullptr ? *kolcson.s : *kovetes::r.bemenet_s;
-        szo = kolcson.p != nullptr ? *kolcson.p : *kovetes::r.bemenet_p;
+        szoveg = (kolcson.s != nullptr ? *kolcson.s : *kovetes::r.bemenet_s).Tartalom();
+        szo = (kolcson.p != nullptr ? *kolcson.p : *kovetes::r.bemenet_p).Tartalom();
     }
 }

@@ -27,6 +27,17 @@ std::pair<std::int64_t, bool> Parok(const char* a, const char* b, std::size_t n)
     return {static_cast<std::int64_t>(n), true};
 }
 
+// The bytes of keszlet compared with b in turn, up to and including the
+// first that is b; and whether one was.
+std::pair<std::int64_t, bool> Halmazban(char b, std::string_view keszlet)
+{
+    const std::size_t hol = keszlet.find(b);
+    if (hol == std::string_view::npos) {
+        return {static_cast<std::int64_t>(keszlet.size()), false};
+    }
+    return {static_cast<std::int64_t>(hol) + 1, true};
+}
+
 } // namespace
 
 // A library call on line sor that compared c pairs of bytes for the code
@@ -40,7 +51,7 @@ void belso::Konyvtari(Konyvtar mi, std::int64_t c, unsigned sor)
     gyors.osszes += c;
     if (r.nyitva) {
         r.konyvtari += c;
-        r.konyvtar_hasonlit = r.konyvtar_hasonlit || mi != Konyvtar::Substr;
+        r.konyvtar_hasonlit = r.konyvtar_hasonlit || !CsakMasol(mi);
     }
     auto& lista = r.nyitva ? r.konyvtar : r.nyom.konyvtar_kivul;
     const bool volt = std::any_of(lista.begin(), lista.end(), [&](const KonyvtarHivasa& x) {
@@ -57,7 +68,7 @@ void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* 
     if (!gyors.fut) {
         return;
     }
-    if (mi == Konyvtar::Bejaro) {
+    if (LatatlanulOlvas(mi)) {
         const std::size_t legfeljebb = 4;
         r.nyom.rejtett = true;
         auto& lista = r.nyom.lathatatlan;
@@ -68,8 +79,8 @@ void KonyvtarHivas(Konyvtar mi, const KovetettSzoveg* /*a*/, const std::string* 
         }
         return;
     }
-    // Anything else that does not say what it compares (substr) compares
-    // nothing.
+    // Anything else that does not say what it compares (substr, <<)
+    // compares nothing.
     Konyvtari(mi, 0, sor);
 }
 
@@ -113,6 +124,32 @@ void Kereses(std::string_view hol, std::string_view mit, std::size_t tol, bool v
         }
     }
     Konyvtari(Konyvtar::Find, c, sor);
+}
+
+void KeszletKereses(Konyvtar mi, std::string_view hol, std::string_view keszlet, std::size_t tol,
+                    unsigned sor)
+{
+    if (!gyors.fut) {
+        return;
+    }
+    const bool vissza = mi == Konyvtar::FindLastOf || mi == Konyvtar::FindLastNotOf;
+    const bool nem = mi == Konyvtar::FindFirstNotOf || mi == Konyvtar::FindLastNotOf;
+    std::int64_t c = 0;
+    if (!hol.empty() && (vissza || tol < hol.size())) {
+        // Each byte in turn, from tol on (or back), until it is the answer:
+        // the first in the set, or the first that is in none of it.
+        std::size_t k = vissza ? std::min(tol, hol.size() - 1) : tol;
+        while (true) {
+            const auto [db, benne] = Halmazban(hol[k], keszlet);
+            c += db;
+            const bool utolso = vissza ? k == 0 : k + 1 == hol.size();
+            if (benne != nem || utolso) {
+                break;
+            }
+            k = vissza ? k - 1 : k + 1;
+        }
+    }
+    Konyvtari(mi, c, sor);
 }
 
 void CHasonlitas(const void* a, const void* b, std::size_t n, bool nullaig, unsigned sor)

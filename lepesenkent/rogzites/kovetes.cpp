@@ -132,7 +132,7 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
         }
         nyom.tankonyv.kod.egyezik_hivas = true;
     }
-    Tankonyvhoz(s, p, vegig, nyom);
+    Tankonyvhoz(s.Tartalom(), p.Tartalom(), vegig, nyom);
     gyors = Gyors();
     s.szerep = Honnan::Egyik;
     p.szerep = Honnan::Egyik;

@@ -5,6 +5,7 @@
 #define SZOKERESO_KOVETES_H
 
 #include "kovetett.h"
+#include "kovetett_nezet.h"
 #include "tankonyv.h"
 #include "valtozok.h"
 

@@ -10,12 +10,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 class KovetettSzoveg;
+
+namespace kovetes {
+// find_first_of and its kin (mi) on hol, for the string and the view:
+// counted, then made.
+inline std::size_t Keszletben(Konyvtar mi, std::string_view hol, std::string_view keszlet,
+                              std::size_t pos, unsigned sor)
+{
+    KeszletKereses(mi, hol, keszlet, pos, sor);
+    switch (mi) {
+    case Konyvtar::FindLastOf:
+        return hol.find_last_of(keszlet, pos);
+    case Konyvtar::FindFirstNotOf:
+        return hol.find_first_not_of(keszlet, pos);
+    case Konyvtar::FindLastNotOf:
+        return hol.find_last_not_of(keszlet, pos);
+    default:
+        return hol.find_first_of(keszlet, pos);
+    }
+}
+} // namespace kovetes
 
 // The recording string's iterator: the string, an index into it, and the
 // line where begin() or end() made it. Each character read through it is a
@@ -99,14 +120,30 @@ private:
     unsigned sor_ = 0;
 };
 
-class KovetettSzoveg : public std::string {
+// It holds its bytes in a std::string it does not show: the code reaches
+// them only through the members below, each of which records what it reads
+// (a read of an index, or a library call named with its line and counted)
+// or names its line as where the companion loses sight of them. Whatever
+// else the code asks of a string (a member not here, a std::string
+// parameter it would pass it to) does not compile, and the build falls
+// back to a way that names that line (olvaso/masolat.h), instead of
+// reading it unseen.
+class KovetettSzoveg {
 public:
-    using std::string::basic_string;
     // Its iterators record what they read; there is no writing one.
     using iterator = KovetettBejaro;
     using const_iterator = KovetettBejaro;
     using reverse_iterator = std::reverse_iterator<KovetettBejaro>;
     using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
+    using value_type = char;
+    using traits_type = std::string::traits_type;
+    using allocator_type = std::string::allocator_type;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = const char&;
+    using const_reference = const char&;
+    static constexpr std::size_t npos = std::string::npos;
+
     KovetettSzoveg() = default;
     KovetettSzoveg(const KovetettSzoveg&) = default;
     KovetettSzoveg(KovetettSzoveg&&) = default;
@@ -118,10 +155,47 @@ public:
             kovetes::Visszaad(*this);
         }
     }
+    // The ways the code makes a string of what it holds; a part of another
+    // string only through substr or its iterators, which record it.
     // cppcheck-suppress noExplicitConstructor
-    KovetettSzoveg(const std::string& t) : std::string(t) {}
+    KovetettSzoveg(const std::string& t) : t_(t) {}
     // cppcheck-suppress noExplicitConstructor
-    KovetettSzoveg(std::string&& t) : std::string(std::move(t)) {}
+    KovetettSzoveg(std::string&& t) : t_(std::move(t)) {}
+    // cppcheck-suppress noExplicitConstructor
+    KovetettSzoveg(const char* t) : t_(t) {}
+    KovetettSzoveg(const char* t, std::size_t n) : t_(t, n) {}
+    KovetettSzoveg(std::size_t n, char c) : t_(n, c) {}
+    KovetettSzoveg(std::initializer_list<char> t) : t_(t) {}
+    template <class Bejaro, class = typename std::iterator_traits<Bejaro>::iterator_category>
+    KovetettSzoveg(Bejaro eleje, Bejaro vege) : t_(eleje, vege)
+    {
+    }
+
+    // What reads no byte of it: its size, and writes of a character or a
+    // literal into it.
+    [[nodiscard]] std::size_t size() const noexcept { return t_.size(); }
+    [[nodiscard]] std::size_t length() const noexcept { return t_.size(); }
+    [[nodiscard]] bool empty() const noexcept { return t_.empty(); }
+    [[nodiscard]] std::size_t capacity() const noexcept { return t_.capacity(); }
+    [[nodiscard]] std::size_t max_size() const noexcept { return t_.max_size(); }
+    void clear() noexcept { t_.clear(); }
+    void reserve(std::size_t n) { t_.reserve(n); }
+    void shrink_to_fit() { t_.shrink_to_fit(); }
+    void resize(std::size_t n) { t_.resize(n); }
+    void resize(std::size_t n, char c) { t_.resize(n, c); }
+    void push_back(char c) { t_.push_back(c); }
+    void pop_back() { t_.pop_back(); }
+    KovetettSzoveg& operator+=(char c)
+    {
+        t_ += c;
+        return *this;
+    }
+    KovetettSzoveg& operator+=(const char* t)
+    {
+        t_ += t;
+        return *this;
+    }
+    void swap(KovetettSzoveg& t) noexcept { t_.swap(t.t_); }
 
     // Reads. A write through the result does not compile: the search never
     // writes into its strings.
@@ -170,56 +244,134 @@ public:
                                         unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Substr, this, nullptr, sor);
-        KovetettSzoveg t(std::string::substr(pos, n));
+        KovetettSzoveg t(t_.substr(pos, n));
         t.forrassor = sor;
+        // The part keeps where it came from, so that a read of it is the
+        // read of the text or the word it copied.
+        t.eredet = szerep != kovetes::Honnan::Egyik ? szerep : eredet;
+        t.eltolas =
+            (szerep != kovetes::Honnan::Egyik ? 0 : eltolas) + static_cast<std::int64_t>(pos);
         return t;
     }
-    [[nodiscard]] int compare(const std::string& t, unsigned sor = __builtin_LINE()) const
+    [[nodiscard]] int compare(const KovetettSzoveg& t, unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, t, sor);
-        return std::string::compare(t);
+        kovetes::Sorrend(kovetes::Konyvtar::Compare, t_, t.t_, sor);
+        return t_.compare(t.t_);
     }
-    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
+    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const KovetettSzoveg& t,
                               unsigned sor = __builtin_LINE()) const
     {
-        Resze(pos, n, t, 0, npos, sor);
-        return std::string::compare(pos, n, t);
+        Resze(pos, n, t.t_, 0, npos, sor);
+        return t_.compare(pos, n, t.t_);
     }
-    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const std::string& t,
+    [[nodiscard]] int compare(std::size_t pos, std::size_t n, const KovetettSzoveg& t,
                               std::size_t pos2, std::size_t n2,
                               unsigned sor = __builtin_LINE()) const
     {
-        Resze(pos, n, t, pos2, n2, sor);
-        return std::string::compare(pos, n, t, pos2, n2);
+        Resze(pos, n, t.t_, pos2, n2, sor);
+        return t_.compare(pos, n, t.t_, pos2, n2);
     }
     [[nodiscard]] int compare(const char* t, unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, t, sor);
-        return std::string::compare(t);
+        kovetes::Sorrend(kovetes::Konyvtar::Compare, t_, t, sor);
+        return t_.compare(t);
     }
-    [[nodiscard]] std::size_t find(const std::string& t, std::size_t pos = 0,
+    [[nodiscard]] std::size_t find(const KovetettSzoveg& t, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Kereses(*this, t, pos, false, sor);
-        return std::string::find(t, pos);
+        kovetes::Kereses(t_, t.t_, pos, false, sor);
+        return t_.find(t.t_, pos);
     }
     [[nodiscard]] std::size_t find(const char* t, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Kereses(*this, t, pos, false, sor);
-        return std::string::find(t, pos);
+        kovetes::Kereses(t_, t, pos, false, sor);
+        return t_.find(t, pos);
     }
     [[nodiscard]] std::size_t find(char c, std::size_t pos = 0,
                                    unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Kereses(*this, std::string_view(&c, 1), pos, false, sor);
-        return std::string::find(c, pos);
+        kovetes::Kereses(t_, std::string_view(&c, 1), pos, false, sor);
+        return t_.find(c, pos);
     }
-    [[nodiscard]] std::size_t rfind(const std::string& t, std::size_t pos = npos,
+    [[nodiscard]] std::size_t rfind(const KovetettSzoveg& t, std::size_t pos = npos,
                                     unsigned sor = __builtin_LINE()) const
     {
-        kovetes::Kereses(*this, t, pos, true, sor);
-        return std::string::rfind(t, pos);
+        kovetes::Kereses(t_, t.t_, pos, true, sor);
+        return t_.rfind(t.t_, pos);
+    }
+    [[nodiscard]] std::size_t rfind(const char* t, std::size_t pos = npos,
+                                    unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::Kereses(t_, t, pos, true, sor);
+        return t_.rfind(t, pos);
+    }
+    [[nodiscard]] std::size_t rfind(char c, std::size_t pos = npos,
+                                    unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::Kereses(t_, std::string_view(&c, 1), pos, true, sor);
+        return t_.rfind(c, pos);
+    }
+    // A byte against a set of bytes: each pair counted as find's are.
+    [[nodiscard]] std::size_t find_first_of(const KovetettSzoveg& t, std::size_t pos = 0,
+                                            unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_first_of(const char* t, std::size_t pos = 0,
+                                            unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_first_of(char c, std::size_t pos = 0,
+                                            unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstOf, std::string_view(&c, 1), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_of(const KovetettSzoveg& t, std::size_t pos = npos,
+                                           unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_of(const char* t, std::size_t pos = npos,
+                                           unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_of(char c, std::size_t pos = npos,
+                                           unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastOf, std::string_view(&c, 1), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_first_not_of(const KovetettSzoveg& t, std::size_t pos = 0,
+                                                unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstNotOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_first_not_of(const char* t, std::size_t pos = 0,
+                                                unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstNotOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_first_not_of(char c, std::size_t pos = 0,
+                                                unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindFirstNotOf, std::string_view(&c, 1), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_not_of(const KovetettSzoveg& t, std::size_t pos = npos,
+                                               unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastNotOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_not_of(const char* t, std::size_t pos = npos,
+                                               unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastNotOf, T(t), pos, sor);
+    }
+    [[nodiscard]] std::size_t find_last_not_of(char c, std::size_t pos = npos,
+                                               unsigned sor = __builtin_LINE()) const
+    {
+        return Keszlet(kovetes::Konyvtar::FindLastNotOf, std::string_view(&c, 1), pos, sor);
     }
 
     // Iterators that record each read, with the line that made them.
@@ -250,30 +402,53 @@ public:
     [[nodiscard]] const char* data(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::data();
+        return t_.data();
     }
     [[nodiscard]] const char* c_str(unsigned sor = __builtin_LINE()) const
     {
         kovetes::KonyvtarHivas(kovetes::Konyvtar::Bejaro, this, nullptr, sor);
-        return std::string::c_str();
+        return t_.c_str();
+    }
+    std::size_t copy(char* hova, std::size_t n, std::size_t pos = 0,
+                     unsigned sor = __builtin_LINE()) const
+    {
+        kovetes::KonyvtarHivas(kovetes::Konyvtar::Copy, this, nullptr, sor);
+        return t_.copy(hova, n, pos);
     }
 
-    // The string's bytes for the recorder itself, unrecorded.
-    [[nodiscard]] const char* Bajtok() const { return std::string::data(); }
+    // The string's bytes for the recorder and the companion itself,
+    // unrecorded.
+    [[nodiscard]] const char* Bajtok() const { return t_.data(); }
+    [[nodiscard]] const std::string& Tartalom() const { return t_; }
+    [[nodiscard]] std::string& Tartalom() { return t_; }
 
     kovetes::Honnan szerep = kovetes::Honnan::Egyik;
     unsigned forrassor = 0; // where a substr made it
+    // A part that substr copied: of which string, and from where in it.
+    kovetes::Honnan eredet = kovetes::Honnan::Egyik;
+    std::int64_t eltolas = 0;
 
 private:
+    static std::string_view T(const KovetettSzoveg& t) { return t.t_; }
+    static std::string_view T(const char* t) { return t; }
+
+    std::string t_;
+
     // compare of a part with a part: counted where the library compares,
     // not where it throws (a pos past the end).
     void Resze(std::size_t pos, std::size_t n, std::string_view t, std::size_t pos2, std::size_t n2,
                unsigned sor) const
     {
-        const std::string_view a(*this);
+        const std::string_view a(t_);
         if (pos <= a.size() && pos2 <= t.size()) {
             kovetes::Sorrend(kovetes::Konyvtar::Compare, a.substr(pos, n), t.substr(pos2, n2), sor);
         }
+    }
+    // find_first_of and its kin, counted, then made.
+    [[nodiscard]] std::size_t Keszlet(kovetes::Konyvtar mi, std::string_view t, std::size_t pos,
+                                      unsigned sor) const
+    {
+        return kovetes::Keszletben(mi, t_, t, pos, sor);
     }
 };
 
@@ -286,115 +461,6 @@ inline KovetettBejaro::reference KovetettBejaro::operator[](difference_type d) c
     return x_ != nullptr ? (*x_)[Hely(k_ + d, sor_)] : nyers_[k_ + d];
 }
 
-// A std::string_view that records its reads as the string it views: the
-// copy of src/main.cpp names it for each string_view. A view of the text
-// or the word reads it at the view's start plus the index, so s[i + j]
-// through a parameter taken as a view is the text's s[i + j]. A view of
-// other bytes reads them unrecorded, as a string that is neither.
-class KovetettNezet : public std::string_view {
-public:
-    using std::string_view::basic_string_view;
-    using iterator = KovetettBejaro;
-    using const_iterator = KovetettBejaro;
-    using reverse_iterator = std::reverse_iterator<KovetettBejaro>;
-    using const_reverse_iterator = std::reverse_iterator<KovetettBejaro>;
-
-    KovetettNezet() = default;
-    // cppcheck-suppress noExplicitConstructor
-    KovetettNezet(std::string_view v) : std::string_view(v) {}
-    // cppcheck-suppress noExplicitConstructor
-    KovetettNezet(const std::string& t) : std::string_view(t) {}
-    // cppcheck-suppress noExplicitConstructor
-    KovetettNezet(const KovetettSzoveg& x) : std::string_view(x.Bajtok(), x.size()), x_(&x) {}
-
-    const char& operator[](Hely k) const
-    {
-        if (x_ == nullptr) {
-            return std::string_view::operator[](static_cast<std::size_t>(k.index));
-        }
-        // Past the view is undefined, even where the string goes on; read
-        // as the string's front() would, so its end is no character.
-        const std::int64_t hely = Eleje() + k.index;
-        if (k.index < 0 || static_cast<std::uint64_t>(k.index) >= size()) {
-            return kovetes::Olvasas(*x_, Hely(hely, k.sor), false, true);
-        }
-        return (*x_)[Hely(hely, k.sor)];
-    }
-    [[nodiscard]] const char& at(Hely k) const
-    {
-        if (x_ == nullptr || k.index < 0 || static_cast<std::uint64_t>(k.index) >= size()) {
-            // The library's own exception, past the view.
-            return std::string_view::at(static_cast<std::size_t>(k.index));
-        }
-        return x_->at(Hely(Eleje() + k.index, k.sor));
-    }
-    [[nodiscard]] const char& front(unsigned sor = __builtin_LINE()) const
-    {
-        return (*this)[Hely(0, sor)];
-    }
-    [[nodiscard]] const char& back(unsigned sor = __builtin_LINE()) const
-    {
-        return (*this)[Hely(static_cast<std::int64_t>(size()) - 1, sor)];
-    }
-    [[nodiscard]] const_iterator begin(unsigned sor = __builtin_LINE()) const
-    {
-        return x_ != nullptr ? const_iterator(x_, Eleje(), sor) : const_iterator(data(), 0);
-    }
-    [[nodiscard]] const_iterator end(unsigned sor = __builtin_LINE()) const
-    {
-        const auto n = static_cast<std::ptrdiff_t>(size());
-        return x_ != nullptr ? const_iterator(x_, Eleje() + n, sor) : const_iterator(data(), n);
-    }
-    [[nodiscard]] const_iterator cbegin(unsigned sor = __builtin_LINE()) const
-    {
-        return begin(sor);
-    }
-    [[nodiscard]] const_iterator cend(unsigned sor = __builtin_LINE()) const { return end(sor); }
-    [[nodiscard]] const_reverse_iterator rbegin(unsigned sor = __builtin_LINE()) const
-    {
-        return const_reverse_iterator(end(sor));
-    }
-    [[nodiscard]] const_reverse_iterator rend(unsigned sor = __builtin_LINE()) const
-    {
-        return const_reverse_iterator(begin(sor));
-    }
-    // A part of it is still a view of the same string; its line names a
-    // comparison of it by the library.
-    [[nodiscard]] KovetettNezet substr(std::size_t pos = 0, std::size_t n = npos,
-                                       unsigned sor = __builtin_LINE()) const
-    {
-        KovetettNezet v(std::string_view::substr(pos, n));
-        v.x_ = x_;
-        v.forrassor = sor;
-        return v;
-    }
-    [[nodiscard]] int compare(KovetettNezet v, unsigned sor = __builtin_LINE()) const
-    {
-        kovetes::Sorrend(kovetes::Konyvtar::Compare, *this, v, sor);
-        return std::string_view::compare(v);
-    }
-
-    unsigned forrassor = 0; // where a substr made it
-
-private:
-    // Where the view starts in its string.
-    [[nodiscard]] std::ptrdiff_t Eleje() const { return data() - x_->Bajtok(); }
-
-    const KovetettSzoveg* x_ = nullptr;
-};
-
-// Two views compared whole, by the library: counted, with the line of the
-// substr that made one of them, then made.
-inline bool operator==(const KovetettNezet& a, const KovetettNezet& b)
-{
-    kovetes::Egyenloseg(a, b, a.forrassor != 0 ? a.forrassor : b.forrassor);
-    return static_cast<std::string_view>(a) == static_cast<std::string_view>(b);
-}
-inline bool operator!=(const KovetettNezet& a, const KovetettNezet& b)
-{
-    return !(a == b);
-}
-
 // Comparisons of whole strings, by the library: counted, then made. ==
 // and != count as equality (szamol is Egyenloseg), the others as order.
 // One macro for the six operators: muvelet is the operator itself, which
@@ -403,23 +469,28 @@ inline bool operator!=(const KovetettNezet& a, const KovetettNezet& b)
 #define SZOKERESO_OSSZEVETES(muvelet, szamol)                                                      \
     inline bool operator muvelet(const KovetettSzoveg& a, const KovetettSzoveg& b)                 \
     {                                                                                              \
-        szamol(a, b, kovetes::Sora(a, &b));                                                        \
-        return static_cast<const std::string&>(a) muvelet static_cast<const std::string&>(b);      \
+        szamol(a.Tartalom(), b.Tartalom(), kovetes::Sora(a, &b));                                  \
+        return a.Tartalom() muvelet b.Tartalom();                                                  \
     }                                                                                              \
     inline bool operator muvelet(const KovetettSzoveg& a, const std::string& b)                    \
     {                                                                                              \
-        szamol(a, b, kovetes::Sora(a, nullptr));                                                   \
-        return static_cast<const std::string&>(a) muvelet b;                                       \
+        szamol(a.Tartalom(), b, kovetes::Sora(a, nullptr));                                        \
+        return a.Tartalom() muvelet b;                                                             \
     }                                                                                              \
     inline bool operator muvelet(const std::string& a, const KovetettSzoveg& b)                    \
     {                                                                                              \
-        szamol(a, b, kovetes::Sora(b, nullptr));                                                   \
-        return a muvelet static_cast<const std::string&>(b);                                       \
+        szamol(a, b.Tartalom(), kovetes::Sora(b, nullptr));                                        \
+        return a muvelet b.Tartalom();                                                             \
     }                                                                                              \
     inline bool operator muvelet(const KovetettSzoveg& a, const char* b)                           \
     {                                                                                              \
-        szamol(a, b, kovetes::Sora(a, nullptr));                                                   \
-        return static_cast<const std::string&>(a) muvelet b;                                       \
+        szamol(a.Tartalom(), b, kovetes::Sora(a, nullptr));                                        \
+        return a.Tartalom() muvelet b;                                                             \
+    }                                                                                              \
+    inline bool operator muvelet(const char* a, const KovetettSzoveg& b)                           \
+    {                                                                                              \
+        szamol(a, b.Tartalom(), kovetes::Sora(b, nullptr));                                        \
+        return a muvelet b.Tartalom();                                                             \
     }
 namespace kovetes {
 inline void Rendezes(std::string_view a, std::string_view b, unsigned sor)

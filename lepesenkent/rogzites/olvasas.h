@@ -47,7 +47,27 @@ enum class Konyvtar : unsigned char {
     Strncmp, // strncmp
     Memcmp,  // memcmp
     Bejaro,  // data, c_str: reads not seen
+    // Each byte from a place on against a set of bytes, until one is (or,
+    // the not_of ones, is not) in the set.
+    FindFirstOf,
+    FindLastOf,
+    FindFirstNotOf,
+    FindLastNotOf,
+    Copy,   // copy: into the code's own array, whose reads are not seen
+    Kiiras, // << of a whole string: printed, compares nothing
 };
+
+// Calls that only copy bytes somewhere the recorder does not follow them
+// as compared: named, and counted as no comparison.
+constexpr bool CsakMasol(Konyvtar mi)
+{
+    return mi == Konyvtar::Substr || mi == Konyvtar::Kiiras;
+}
+// Calls after which the code reads bytes the recorder cannot see.
+constexpr bool LatatlanulOlvas(Konyvtar mi)
+{
+    return mi == Konyvtar::Bejaro || mi == Konyvtar::Copy;
+}
 
 // The recorder's state that every read needs, kept together. A read is
 // recorded fast while the code does what the textbook scan does at that
@@ -110,6 +130,11 @@ void Egyenloseg(std::string_view a, std::string_view b, unsigned sor);
 void Sorrend(Konyvtar mi, std::string_view a, std::string_view b, unsigned sor);
 void Kereses(std::string_view hol, std::string_view mit, std::size_t tol, bool vissza,
              unsigned sor);
+// find_first_of and its kin (mi): each byte of hol from tol on (the last_
+// ones: from tol back) against the bytes of keszlet in turn, until the
+// call has its answer.
+void KeszletKereses(Konyvtar mi, std::string_view hol, std::string_view keszlet, std::size_t tol,
+                    unsigned sor);
 // strncmp and memcmp over at most n bytes; strncmp stops after a closing null.
 void CHasonlitas(const void* a, const void* b, std::size_t n, bool nullaig, unsigned sor);
 

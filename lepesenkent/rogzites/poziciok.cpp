@@ -313,6 +313,28 @@ void Vege(bool eredmeny)
     Zar(eredmeny);
 }
 
+namespace {
+
+// A read of a string that is neither the text nor the word. A part that
+// substr copied of one of them reads there, at its place in it (never taken
+// fast: the fast path knows no copies); any other is counted apart.
+const char& MasikOlvasasa(const KovetettSzoveg& x, Hely k, const char& c, bool nem_definialt)
+{
+    if (x.eredet == Honnan::Egyik || nem_definialt) {
+        ++r.nyom.kivul;
+        return c;
+    }
+    if (gyors.be) {
+        Anyagiasit();
+    }
+    gyors.szabad = false;
+    OlvasasSzamol();
+    Parosit(x.eredet, x.eltolas + k.index, c, k.sor);
+    return c;
+}
+
+} // namespace
+
 const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
 {
     const Honnan honnan = x.szerep;
@@ -325,9 +347,9 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
         // where that is undefined, the companion does not crash on it.
         RejtettOlvasas();
         if (at) {
-            return x.std::string::at(static_cast<std::size_t>(k.index));
+            return x.Tartalom().at(static_cast<std::size_t>(k.index));
         }
-        return nem_definialt ? nulla : x.std::string::operator[](static_cast<std::size_t>(k.index));
+        return nem_definialt ? nulla : x.Tartalom()[static_cast<std::size_t>(k.index)];
     }
     if (at && (k.index < 0 || k.index >= meret)) {
         // Whether it ends the program is known only where main is left; one
@@ -344,8 +366,7 @@ const char& Olvasas(const KovetettSzoveg& x, Hely k, bool at, bool elem)
     }
     const char& c = nem_definialt ? nulla : x.Bajtok()[k.index];
     if (honnan == Honnan::Egyik) {
-        ++r.nyom.kivul;
-        return c;
+        return MasikOlvasasa(x, k, c, nem_definialt);
     }
     if (gyors.be) {
         if (GyorsanVeheto(honnan, k, meret)) {

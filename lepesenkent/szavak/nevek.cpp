@@ -18,7 +18,7 @@ bool Kiirhato(char c)
 
 bool Masolo(const kovetes::KonyvtarHivasa& h)
 {
-    return h.mi == kovetes::Konyvtar::Substr;
+    return kovetes::CsakMasol(h.mi);
 }
 
 } // namespace
@@ -49,6 +49,18 @@ const char* Muvelet(kovetes::Konyvtar mi)
         return "memcmp";
     case kovetes::Konyvtar::Bejaro:
         return "data vagy c_str";
+    case kovetes::Konyvtar::FindFirstOf:
+        return "find_first_of";
+    case kovetes::Konyvtar::FindLastOf:
+        return "find_last_of";
+    case kovetes::Konyvtar::FindFirstNotOf:
+        return "find_first_not_of";
+    case kovetes::Konyvtar::FindLastNotOf:
+        return "find_last_not_of";
+    case kovetes::Konyvtar::Copy:
+        return "copy";
+    case kovetes::Konyvtar::Kiiras:
+        return "<< (kiírás)";
     }
     return "";
 }
