@@ -4,7 +4,9 @@
 # module where em++ works, ON requires it (CI, the zip), OFF never builds it
 # (builds that test the program, not the page).
 #
-# Sets SZOKERESO_EMXX: em++, or empty when there is no module to build.
+# Sets SZOKERESO_EMXX: em++, or empty when there is no module to build, and
+# SZOKERESO_EMXX_VERZIO: a hash of what its --version says, asked once here
+# (em++ is a script that starts Python: half a second a call).
 set(SZOKERESO_OLDAL_MODUL AUTO CACHE STRING
     "Build the search as WebAssembly for the companion's page: AUTO, ON or OFF")
 set_property(CACHE SZOKERESO_OLDAL_MODUL PROPERTY STRINGS AUTO ON OFF)
@@ -17,9 +19,14 @@ function(szokereso_webassembly)
     endif()
     find_program(SZOKERESO_EMXX_PROGRAM em++)
     mark_as_advanced(SZOKERESO_EMXX_PROGRAM)
-    if(NOT DEFINED SZOKERESO_EMXX_PROBA OR NOT SZOKERESO_EMXX_PROBA_KULCS STREQUAL SZOKERESO_EMXX_PROGRAM)
+    if(NOT DEFINED SZOKERESO_EMXX_PROBA OR NOT DEFINED SZOKERESO_EMXX_VERZIO
+       OR NOT SZOKERESO_EMXX_PROBA_KULCS STREQUAL SZOKERESO_EMXX_PROGRAM)
         set(hiany "no em++")
+        set(verzio "")
         if(SZOKERESO_EMXX_PROGRAM)
+            execute_process(COMMAND "${SZOKERESO_EMXX_PROGRAM}" --version
+                OUTPUT_VARIABLE verzio ERROR_QUIET)
+            string(SHA256 verzio "${verzio}")
             set(mappa "${CMAKE_CURRENT_BINARY_DIR}/webassembly-proba")
             file(MAKE_DIRECTORY "${mappa}")
             # The entry the page calls, with the library and the exceptions
@@ -40,16 +47,20 @@ extern "C" const char* lepesenkent_kovet(const char* s, std::size_t n, const cha
 }
 ]=])
             execute_process(COMMAND "${CMAKE_COMMAND}" "-DKI=${mappa}/modul.cpp"
-                    "-DEMXX=${SZOKERESO_EMXX_PROGRAM}" "-DFORRASOK=${mappa}/proba.cpp"
+                    "-DEMXX=${SZOKERESO_EMXX_PROGRAM}" "-DEMXX_VERZIO=${verzio}"
+                    "-DFORRASOK=${mappa}/proba.cpp"
                     "-DINCLUDES=${mappa}" "-DMUNKA=${mappa}"
                     -P "${PROJECT_SOURCE_DIR}/lepesenkent/oldal/modul.cmake"
                 OUTPUT_QUIET ERROR_QUIET)
             set(hiany "em++ fails")
             if(EXISTS "${mappa}/modul.js.kesz")
                 set(hiany "")
+            else()
+                set(verzio "")
             endif()
             file(REMOVE_RECURSE "${mappa}")
         endif()
+        set(SZOKERESO_EMXX_VERZIO "${verzio}" CACHE INTERNAL "")
         set(SZOKERESO_EMXX_PROBA "${hiany}" CACHE INTERNAL "")
         set(SZOKERESO_EMXX_PROBA_KULCS "${SZOKERESO_EMXX_PROGRAM}" CACHE INTERNAL "")
     endif()
@@ -62,4 +73,5 @@ extern "C" const char* lepesenkent_kovet(const char* s, std::size_t n, const cha
     endif()
     message(STATUS "lepesenkent page: runs the search itself (${SZOKERESO_EMXX_PROGRAM})")
     set(SZOKERESO_EMXX "${SZOKERESO_EMXX_PROGRAM}" PARENT_SCOPE)
+    set(SZOKERESO_EMXX_VERZIO "${SZOKERESO_EMXX_VERZIO}" PARENT_SCOPE)
 endfunction()

@@ -3,7 +3,7 @@
 # compiled to WebAssembly by Emscripten into one script, and that script as
 # a C++ array of string literals that the companion writes into each page.
 #
-#   cmake -DKI=.../modul.cpp [-DEMXX=em++ -DFORRASOK=a.cpp|b.cpp
+#   cmake -DKI=.../modul.cpp [-DEMXX=em++ [-DEMXX_VERZIO=hash] -DFORRASOK=a.cpp|b.cpp
 #         [-DOBJEKTUMOK=a.o|b.o] -DINCLUDES=dir|dir -DMUNKA=dir]
 #         -P lepesenkent/oldal/modul.cmake
 #
@@ -86,8 +86,15 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
     if(NOT tar STREQUAL "")
         execute_process(COMMAND "${EMXX}" ${elofeldolgozo} ${forrasok}
             RESULT_VARIABLE e1 OUTPUT_VARIABLE kod ERROR_QUIET)
-        execute_process(COMMAND "${EMXX}" --version
-            RESULT_VARIABLE e2 OUTPUT_VARIABLE verzio ERROR_QUIET)
+        # em++'s version as the build's configure step found it, where given.
+        set(e2 0)
+        if(DEFINED EMXX_VERZIO AND NOT EMXX_VERZIO STREQUAL "")
+            set(verzio "${EMXX_VERZIO}")
+        else()
+            execute_process(COMMAND "${EMXX}" --version
+                RESULT_VARIABLE e2 OUTPUT_VARIABLE verzio ERROR_QUIET)
+            string(SHA256 verzio "${verzio}")
+        endif()
         if(e1 EQUAL 0 AND e2 EQUAL 0 AND NOT kod STREQUAL "")
             set(objektumok_hash "")
             foreach(objektum IN LISTS objektumok)
@@ -111,10 +118,13 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
         set(kornyezet "NODE_PATH=${ACORN_MAPPA}")
     endif()
     set(eredmeny 1)
+    # The store keeps the module as the optimizer below left it.
+    set(tarolt OFF)
     if(NOT kulcs STREQUAL "" AND EXISTS "${kulcs}")
         file(COPY_FILE "${kulcs}" "${MUNKA}/modul.js" RESULT masolas)
         if(masolas STREQUAL "0")
             set(eredmeny 0)
+            set(tarolt ON)
         endif()
     endif()
     if(NOT eredmeny EQUAL 0)
@@ -135,6 +145,23 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
                 RESULT_VARIABLE eredmeny OUTPUT_VARIABLE uzenet ERROR_VARIABLE uzenet)
         endif()
     endif()
+    file(REMOVE "${MUNKA}/modul.js.kesz")
+    # What -O2 would still do for the script around the wasm, at a tenth of
+    # its cost: Emscripten's own JavaScript optimizer drops the code nothing
+    # calls, and the comments and blanks (their web addresses among them).
+    # Where it is not found beside em++, the script stays as linked.
+    get_filename_component(emscripten "${EMXX}" REALPATH)
+    get_filename_component(emscripten "${emscripten}" DIRECTORY)
+    find_program(NODE node)
+    if(eredmeny EQUAL 0 AND NOT tarolt AND NODE AND EXISTS "${emscripten}/tools/acorn-optimizer.js")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
+                "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
+            OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
+        if(kicsi EQUAL 0)
+            file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
+        endif()
+        file(REMOVE "${MUNKA}/modul.kicsi.js")
+    endif()
     if(eredmeny EQUAL 0 AND NOT kulcs STREQUAL "" AND NOT EXISTS "${kulcs}")
         # Written under another name, then renamed: a build beside this one
         # reads a whole module or none.
@@ -145,23 +172,6 @@ if(DEFINED EMXX AND NOT EMXX STREQUAL "")
             file(RENAME "${kulcs}.${ideiglenes}" "${kulcs}" RESULT masolas)
         endif()
         file(REMOVE "${kulcs}.${ideiglenes}")
-    endif()
-    file(REMOVE "${MUNKA}/modul.js.kesz")
-    # What -O2 would still do for the script around the wasm, at a tenth of
-    # its cost: Emscripten's own JavaScript optimizer drops the code nothing
-    # calls, and the comments and blanks (their web addresses among them).
-    # Where it is not found beside em++, the script stays as linked.
-    get_filename_component(emscripten "${EMXX}" REALPATH)
-    get_filename_component(emscripten "${emscripten}" DIRECTORY)
-    find_program(NODE node)
-    if(eredmeny EQUAL 0 AND NODE AND EXISTS "${emscripten}/tools/acorn-optimizer.js")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${kornyezet} "${NODE}"
-                "${emscripten}/tools/acorn-optimizer.js" "${MUNKA}/modul.js" JSDCE minifyWhitespace
-            OUTPUT_FILE "${MUNKA}/modul.kicsi.js" RESULT_VARIABLE kicsi ERROR_QUIET)
-        if(kicsi EQUAL 0)
-            file(RENAME "${MUNKA}/modul.kicsi.js" "${MUNKA}/modul.js")
-        endif()
-        file(REMOVE "${MUNKA}/modul.kicsi.js")
     endif()
     if(NOT eredmeny EQUAL 0)
         string(SUBSTRING "${uzenet}" 0 2000 uzenet)
