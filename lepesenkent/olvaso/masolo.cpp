@@ -244,7 +244,11 @@ bool Beagyazott(const std::string& kod, const Beallitas& b)
     const std::string terkep = olvaso::Szovegkent(olvaso::Elemez(kod, tokenek).terkep);
     std::string cpp = "// Made by lepesenkent/olvaso/masolo from src/main.cpp.\n\n" +
                       olvaso::Literalok("FORRAS_SZOVEGE", kod) +
-                      olvaso::Literalok("FORRAS_UTJA", utja) +
+                      // The page's module compares no file, so the path
+                      // stays out of it: a page carries no folder of the
+                      // machine, and the module is the same from any copy.
+                      "#ifdef __EMSCRIPTEN__\n" + olvaso::Literalok("FORRAS_UTJA", "") +
+                      "#else\n" + olvaso::Literalok("FORRAS_UTJA", utja) + "#endif\n" +
                       olvaso::Literalok("FORRAS_TERKEPE", terkep);
     if (!b.oldal.empty()) {
         std::string sablon;
