@@ -6,6 +6,7 @@
 // change that is meant to change them, tests/esetek/frissit.cmake writes
 // them again, for review in the diff.
 #include "segito.h"
+#include "utak.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct GoldenCase {
 std::vector<GoldenCase> Esetek()
 {
     std::vector<GoldenCase> ki;
-    const path mappa(SZOKERESO_ESETEK);
+    const path mappa(teszt::utak::kEsetek);
     std::error_code hiba;
     for (const auto& eset : teszt::fs::directory_iterator(mappa, hiba)) {
         if (!teszt::fs::exists(eset.path() / "main.cpp")) {
@@ -56,7 +57,7 @@ std::vector<GoldenCase> Esetek()
 
 // A build that leaves out the companion on learners' edits runs none of
 // them: what runs one is left out too.
-#ifdef SZOKERESO_VALTOZATOK
+#ifdef SZOKERESO_TANULOK
 std::string Olvas(const path& p)
 {
     std::ifstream be(p, std::ios::binary);
@@ -103,14 +104,14 @@ protected:
 
 TEST_P(GoldenCaseTest, AsTheCompanionTracesIt)
 {
-#ifndef SZOKERESO_VALTOZATOK
+#ifndef SZOKERESO_TANULOK
     GTEST_SKIP() << "this build leaves out the companion on learners' edits "
                     "(SZOKERESO_TANULOK=OFF)";
 #else
     const GoldenCase& c = GetParam();
     const path program =
-        teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / ("lepesenkent_" + c.eset + SZOKERESO_EXE));
-    const path eset = path(SZOKERESO_ESETEK) / c.eset;
+        teszt::fs::absolute(path(teszt::utak::kValtozatok) / ("lepesenkent_" + c.eset + SZOKERESO_EXE));
+    const path eset = path(teszt::utak::kEsetek) / c.eset;
     teszt::WriteFile(dir_.path() / "t2.txt", Olvas(eset / (c.bemenet + ".t2.txt")));
     teszt::RunOptions options;
     options.args = "-t";

@@ -2,6 +2,7 @@
 // with its options and errors, built on a learner's slips in the search, and
 // on every case in examples/ against the verdict its list promises.
 #include "segito.h"
+#include "utak.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ void ExpectError(const std::string& got, const std::string& want, const path& di
 // where this build leaves those out (SZOKERESO_TANULOK=OFF).
 std::optional<path> Valtozat(const std::string& name)
 {
-#ifdef SZOKERESO_VALTOZATOK
-    return teszt::fs::absolute(path(SZOKERESO_VALTOZATOK) / (name + SZOKERESO_EXE));
+#ifdef SZOKERESO_TANULOK
+    return teszt::fs::absolute(path(teszt::utak::kValtozatok) / (name + SZOKERESO_EXE));
 #else
     static_cast<void>(name);
     return std::nullopt;
@@ -364,7 +365,7 @@ TEST_F(CompanionMachineTest, UnwritableOutputIsNoSuccess)
 
 // The cases in examples/: one folder each, listed with their verdicts in
 // examples/README.md as "| `folder` | what it shows | `verdict` |".
-const path kExamples = SZOKERESO_PELDAK;
+const path kExamples = teszt::utak::kPeldak;
 
 struct Example {
     std::string name;

@@ -1,5 +1,7 @@
 #include "segito.h"
 
+#include "utak.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -249,13 +251,13 @@ fs::path ProgramPath()
 {
     // Made absolute once, while the working directory is still the one the
     // test runner started in.
-    static const fs::path program = fs::absolute(SZOKERESO_PROGRAM);
+    static const fs::path program = fs::absolute(utak::kProgram);
     return program;
 }
 
 fs::path CompanionPath()
 {
-    static const fs::path program = fs::absolute(SZOKERESO_LEPESENKENT);
+    static const fs::path program = fs::absolute(utak::kLepesenkent);
     return program;
 }
 

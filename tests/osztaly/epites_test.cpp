@@ -6,6 +6,7 @@
 // tests skip and say which.
 #include "epites.h"
 #include "segito.h"
+#include "utak.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using teszt::TempDir;
 using teszt::WriteFile;
 namespace fs = std::filesystem;
 
-const fs::path kForras = SZOKERESO_FORRAS;
+const fs::path kForras = teszt::utak::kForras;
 const fs::path kCl = kForras / "tests" / "osztaly" / "cl";
 const fs::path kWine = kForras / "cmake" / "wine";
 
@@ -63,7 +64,7 @@ void PrintTo(const Tanulo& t, std::ostream* os)
 void Wine(const std::string& mit)
 {
     const std::string parancs =
-        "'" + kWine.string() + "' " + mit + " '" + std::string(OSZTALY_WINE_PREFIX) + "'";
+        "'" + kWine.string() + "' " + mit + " '" + std::string(teszt::utak::kOsztalyWinePrefix) + "'";
     ASSERT_EQ(std::system(parancs.c_str()), 0) << parancs; // NOLINT(cert-env33-c): the test's own
 }
 
@@ -114,7 +115,7 @@ protected:
         fs::create_directories(eset);
         WriteFile(eset / "t2.txt", t2);
         return Futtat(
-            {kWine.string(), "run", OSZTALY_WINE_PREFIX, (program() / "szokereso.exe").string()},
+            {kWine.string(), "run", teszt::utak::kOsztalyWinePrefix, (program() / "szokereso.exe").string()},
             eset, tmp_.path() / "kimenet", Boven(), false);
     }
 
@@ -171,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 // lacks, as .ci/modes links them.
 std::vector<fs::path> Reszek()
 {
-    std::vector<fs::path> ki = {OSZTALY_SABLON};
-    std::istringstream sorok(ReadFile(LEPESENKENT_RESZEK));
+    std::vector<fs::path> ki = {teszt::utak::kOsztalySablon};
+    std::istringstream sorok(ReadFile(teszt::utak::kLepesenkentReszek));
     for (std::string sor; std::getline(sorok, sor);) {
         if (!sor.empty()) {
             ki.push_back(kForras / sor);
@@ -211,7 +212,7 @@ protected:
         }
         // What a Visual Studio build writes beside the tool; the rest as this
         // build has it.
-        const Beallitasok sajat(OSZTALY_UTAK);
+        const Beallitasok sajat(teszt::utak::kOsztalyUtak);
         std::string utak;
         for (const char* kulcs : {"PROJEKT", "CMAKE", "MASOLO"}) {
             utak += std::string(kulcs) + "=" + sajat.Ertek(kulcs) + "\n";
@@ -283,12 +284,12 @@ TEST_F(ClKovetett, CompanionOfAPupilSaysAsTheBuildsOwn)
     ASSERT_FALSE(cl.empty()) << ReadFile(tmp_.path() / "cl" / "naplo.ki");
     EXPECT_EQ(cl.filename(), "lepesenkent.exe");
     const fs::path sajat =
-        osztaly::Kovetett(Beallitasok(OSZTALY_UTAK), forras, tmp_.path() / "sajat");
+        osztaly::Kovetett(Beallitasok(teszt::utak::kOsztalyUtak), forras, tmp_.path() / "sajat");
     ASSERT_FALSE(sajat.empty());
     for (const std::string t2 : {"aaab\naab\n", "Az alma nem esik messze a fajatol.\nalma\n"}) {
         const std::string vart = Osszegzes({sajat.string()}, t2);
         EXPECT_NE(vart.find("elteres="), std::string::npos) << vart;
-        EXPECT_EQ(Osszegzes({kWine.string(), "run", OSZTALY_WINE_PREFIX, cl.string()}, t2), vart)
+        EXPECT_EQ(Osszegzes({kWine.string(), "run", teszt::utak::kOsztalyWinePrefix, cl.string()}, t2), vart)
             << t2;
     }
 }

@@ -4,6 +4,7 @@
 // table runs natively and, in the Windows build, under Wine.
 #include "futtatas.h"
 #include "segito.h"
+#include "utak.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 // drive's own.
 fs::path ProgramUtja(const std::string& nev)
 {
-    return fs::absolute(fs::path(OSZTALY_PROGRAMOK) / (nev + SZOKERESO_EXE));
+    return fs::absolute(fs::path(teszt::utak::kOsztalyProgramok) / (nev + SZOKERESO_EXE));
 }
 
 // How a run ended, in the words the check's page uses for it; the exit
