@@ -54,6 +54,7 @@ Nyomkovetes SzamotAdRovidebben()
     t.c = 3;
     t.egyezik = true;
     t.l = true;
+    t.hol = 0;
     t.kod.osszehasonlitas = 2;
     for (std::int64_t j = 0; j < 2; ++j) {
         kovetes::Lepes& l = t.kod.lepesek.emplace_back();
