@@ -94,6 +94,38 @@ TEST(LepesMondataiTest, TellsEveryStepOfTheSearch)
     EXPECT_EQ(m.tk_valasz, "");
 }
 
+// An Egyezik that returns the count of letters that match, on "aaab" and
+// "aab": each end says the number, never true or false, and only the
+// position the scan stopped on is told as a match, as the caller took it.
+TEST(LepesMondataiTest, SaysTheNumberEgyezikReturned)
+{
+    Pozicio elso = Poz(0, 1, {Par(0, 0, true), Par(1, 1, true), Par(2, 2, false)}, false);
+    elso.szam = 2;
+    Pozicio masodik = Poz(1, 2, {Par(1, 0, true), Par(2, 1, true), Par(3, 2, true)}, true);
+    masodik.szam = 3;
+    Nyomkovetes nyom;
+    nyom.poziciok = {elso, masodik};
+    nyom.osszes_pozicio = 2;
+    const LepesekMondatai m = OldalLepesei("aaab", "aab", nyom, "");
+    ASSERT_EQ(m.poziciok.size(), 2U);
+    EXPECT_EQ(m.poziciok[0].vege, "Az Egyezik visszatérési értéke: 2. Ezen a kezdőpozíción 3 "
+                                  "összehasonlítás történt.");
+    EXPECT_EQ(m.poziciok[1].vege, "Az Egyezik visszatérési értéke: 3. A Feladat ezt egyezésnek "
+                                  "vette: itt megállt. Ezen a kezdőpozíción 3 összehasonlítás "
+                                  "történt.");
+
+    // Beside the textbook, where the code starts at i = 1 of "xab": its
+    // answer there is its number.
+    Pozicio kod = Poz(1, 1, {Par(1, 0, true), Par(2, 1, true)}, true);
+    kod.szam = 2;
+    Nyomkovetes eltero = Eltero({kod}, 1);
+    eltero.tankonyv.i = 0;
+    eltero.tankonyv.c = 1;
+    EXPECT_EQ(OldalLepesei("xab", "ab", eltero, "").poziciok.at(0).tk_vege,
+              TK + "ezen a kezdőpozíción 1 összehasonlítást végez, az eredménye false; a kód itt "
+                   "2 összehasonlítást végez, az eredménye 2.");
+}
+
 // A word longer than the text: no position, and why, with a minus sign.
 TEST(LepesMondataiTest, SaysWhyNoPositionIsTried)
 {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,28 @@ Nyomkovetes Kevesebb()
     nyom.tankonyv.egyezik = true;
     nyom.tankonyv.l = true;
     nyom.tankonyv.hol = 1;
+    return nyom;
+}
+
+// A code whose Egyezik returns how many letters matched, and stops one
+// comparison short at i = 0: what it gave there is its number, 2-t.
+Nyomkovetes SzamotAdRovidebben()
+{
+    Nyomkovetes nyom;
+    kovetes::Tankonyv& t = nyom.tankonyv;
+    t.elteres = kovetes::Elteres::Mashol;
+    t.c = 3;
+    t.egyezik = true;
+    t.l = true;
+    t.hol = 0;
+    t.kod.osszehasonlitas = 2;
+    for (std::int64_t j = 0; j < 2; ++j) {
+        kovetes::Lepes& l = t.kod.lepesek.emplace_back();
+        l.s = j;
+        l.p = j;
+        l.egyenlo = true;
+    }
+    t.kod.szam = 2;
     return nyom;
 }
 
@@ -124,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ez nem a tankönyvi keresés: az i = 1 kezdőpozíciót már nem próbálja ki, a "
                  "tankönyvi keresés igen (ott 3 összehasonlítás után egyezést talál).\n"
                  "A tankönyvi keresés válasza: benne van (az i = 1 kezdőpozíción).\n"},
+        TextCase{"TextbookBesideANumber",
+                 [](Iras iras) { return Irva(iras, TankonyviElteres(SzamotAdRovidebben())); },
+                 "Ez nem a tankonyvi kereses: az 1. kiprobalt kezdopozicion maskepp jar el.\n"
+                 "Az i = 0 kezdopozicion a tankonyvi kereses 3 osszehasonlitas utan egyezest "
+                 "talal, ez a kod 2 osszehasonlitas utan 2-t ad vissza.\n"
+                 "A tankonyvi kereses valasza: benne van (az i = 0 kezdopozicion).\n",
+                 "Ez nem a tankönyvi keresés: az 1. kipróbált kezdőpozíción másképp jár el.\n"
+                 "Az i = 0 kezdőpozíción a tankönyvi keresés 3 összehasonlítás után egyezést "
+                 "talál, ez a kód 2 összehasonlítás után 2-t ad vissza.\n"
+                 "A tankönyvi keresés válasza: benne van (az i = 0 kezdőpozíción).\n"},
         TextCase{"SuffixesOfFive",
                  [](Iras iras) { return Irva(iras, Figyelmeztetesek(OtodikKivul())); },
                  "Nem definialt viselkedes: a kod s[5]-ot olvasta (13. sor), a szovegen kivul "

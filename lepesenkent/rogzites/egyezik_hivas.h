@@ -10,6 +10,7 @@
 #include "olvasas.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace kovetes {
@@ -53,6 +54,13 @@ inline void HivasVege(bool eredmeny)
     }
     Vege(eredmeny);
 }
+
+// An Egyezik that gives a number (an int, a char, an enum): the number is
+// what is recorded, so that it is never told as a yes or no. Such a call
+// is recorded in full; only bool results take the fast path above.
+template <class Eredmeny>
+constexpr bool SZAM = std::is_enum_v<Eredmeny> ||
+                      (std::is_integral_v<Eredmeny> && !std::is_same_v<Eredmeny, bool>);
 
 } // namespace kovetes
 
@@ -112,7 +120,11 @@ private:
         kovetes::Egyezikben bent;
         kovetes::HivasKezd(static_cast<std::int64_t>(i), sor.sor);
         eredmeny_ = EredetiEgyezik(i, std::forward<Tobbi>(tobbi)...);
-        kovetes::HivasVege(static_cast<bool>(eredmeny_));
+        if constexpr (kovetes::SZAM<Eredmeny>) {
+            kovetes::VegeSzam(static_cast<std::int64_t>(eredmeny_));
+        } else {
+            kovetes::HivasVege(static_cast<bool>(eredmeny_));
+        }
     }
 
     Eredmeny eredmeny_{};

@@ -125,6 +125,16 @@ Nyomkovetes Kovet(KovetettSzoveg& s, KovetettSzoveg& p)
     nyom.utolso_elotti = r.utolso_elotti;
 
     UtolsoPozicio(nyom);
+    // A number Egyezik returned says nothing found of itself: the caller
+    // took it as a match where the scan stopped after it and the program
+    // answered "benne van".
+    if (vegig && nyom.valaszolt && nyom.l && !nyom.poziciok.empty() && nyom.poziciok.back().szam) {
+        Pozicio& utolso = nyom.poziciok.back();
+        utolso.eredmeny = true;
+        if (nyom.tankonyv.kod.szam && nyom.tankonyv.kod.sorszam == utolso.sorszam) {
+            nyom.tankonyv.kod.eredmeny = true;
+        }
+    }
     // Where the calls of Egyezik cannot be seen, no position is one.
     if (nyom.forditas.szint != Szint::Teljes) {
         for (Pozicio& poz : nyom.poziciok) {

@@ -46,7 +46,9 @@ struct KonyvtarHivasa {
 };
 
 // One position tried: a call of Egyezik, or comparisons the code made
-// outside any call, at one position of the word against the text.
+// outside any call, at one position of the word against the text. Where
+// Egyezik returned a number (szam), eredmeny is only what its caller made
+// of it: the scan stopped there and the program answered "benne van".
 struct Pozicio {
     std::int64_t i = 0;                   // the position Feladat gave, or of the comparisons
     std::int64_t sorszam = 0;             // the how-manieth position tried, from 1
@@ -55,6 +57,7 @@ struct Pozicio {
     std::int64_t elotte = 0;              // comparisons made before this position
     std::int64_t osszehasonlitas = 0;     // comparisons made here
     bool eredmeny = false;                // what Egyezik returned (else: all pairs equal)
+    std::optional<std::int64_t> szam;     // what an Egyezik giving a number returned
     bool megallitva = false;              // stopped here as a loop without end
     std::vector<Lepes> lepesek;           // the first LEPESEK comparisons, then the last
     std::int64_t kihagyva = 0;            // comparisons between them that are not kept

@@ -139,9 +139,11 @@ void KeszletKereses(Konyvtar mi, std::string_view hol, std::string_view keszlet,
 void CHasonlitas(const void* a, const void* b, std::size_t n, bool nullaig, unsigned sor);
 
 // A call of Egyezik begins at position i, called from line sor; it ends
-// with eredmeny (egyezik_hivas.h calls them).
+// with eredmeny, or, where Egyezik gives no bool, with the number szam
+// (egyezik_hivas.h calls them).
 void Kezd(std::int64_t i, unsigned sor);
 void Vege(bool eredmeny);
+void VegeSzam(std::int64_t szam);
 
 // The line a library comparison of a and b is told at.
 unsigned Sora(const KovetettSzoveg& a, const KovetettSzoveg* b);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +19,7 @@ namespace {
 // is anybody's guess, and the companion says so.
 const char nulla = 0;
 
-Pozicio Rekord(bool eredmeny)
+Pozicio Rekord(bool eredmeny, std::optional<std::int64_t> szam)
 {
     Pozicio poz;
     poz.i = r.i;
@@ -28,6 +29,7 @@ Pozicio Rekord(bool eredmeny)
     poz.elotte = r.elotte;
     poz.osszehasonlitas = r.j;
     poz.eredmeny = eredmeny;
+    poz.szam = szam;
     poz.lepesek = r.lepesek;
     if (r.lepesszam > static_cast<std::int64_t>(LEPESEK)) {
         poz.kihagyva = r.lepesszam - static_cast<std::int64_t>(LEPESEK) - 1;
@@ -78,6 +80,23 @@ bool Tankonyvi(bool eredmeny)
     const bool egyezik = c == r.m;
     const bool lathato = r.j > 0 || r.konyvtar_hasonlit;
     return eredmeny == egyezik && (!lathato || r.j + r.konyvtari == std::min(c + 1, r.m));
+}
+
+// What the textbook's Egyezik answers at its next position: where the
+// code's returned a number, the answer it is held to is the textbook's own,
+// so only its comparisons tell; what the caller made of the number shows in
+// the positions that follow.
+bool TankonyvValasza()
+{
+    const std::int64_t k = gyors.tk;
+    if (k < 0 || k > r.n - r.m) {
+        return false;
+    }
+    std::int64_t c = 0;
+    while (c < r.m && r.sd[k + c] == r.pd[c]) {
+        ++c;
+    }
+    return c == r.m;
 }
 
 void TankonyvUtan(bool eredmeny)
@@ -195,11 +214,12 @@ void Nyit(bool hivas, std::int64_t i, unsigned sor)
     r.sorszam = r.poziciok;
 }
 
-void Zar(bool eredmeny, bool megallitva)
+void Zar(bool eredmeny, bool megallitva, std::optional<std::int64_t> szam)
 {
     Magany();
     KiirtNemLatszik();
-    Pozicio poz = Rekord(eredmeny);
+    Pozicio poz = Rekord(eredmeny, szam);
+    const bool valasz = szam ? TankonyvValasza() : eredmeny;
     poz.megallitva = megallitva;
     if (!r.elteres && !megallitva) {
         Tankonyv& t = r.nyom.tankonyv;
@@ -208,13 +228,13 @@ void Zar(bool eredmeny, bool megallitva)
             t.elteres = Elteres::Tobb;
             t.k = r.sorszam - 1;
             t.kod = poz;
-        } else if (!Tankonyvi(eredmeny)) {
+        } else if (!Tankonyvi(valasz)) {
             r.elteres = true;
             t.elteres = Elteres::Mashol;
             t.k = r.sorszam - 1;
             t.kod = poz;
         } else {
-            TankonyvUtan(eredmeny);
+            TankonyvUtan(valasz);
         }
     }
     r.elozo_kivuli = !r.hivasban;
@@ -311,6 +331,16 @@ void Vege(bool eredmeny)
     }
     Anyagiasit();
     Zar(eredmeny);
+}
+
+void VegeSzam(std::int64_t szam)
+{
+    if (!gyors.fut) {
+        RejtettVege();
+        return;
+    }
+    Anyagiasit();
+    Zar(false, false, szam);
 }
 
 namespace {

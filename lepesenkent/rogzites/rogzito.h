@@ -114,7 +114,8 @@ void KiirtNemLatszik();
 void KiirtParBe();
 void Magany();
 void Nyit(bool hivas, std::int64_t i, unsigned sor);
-void Zar(bool eredmeny, bool megallitva = false);
+// szam: what an Egyezik giving no bool returned; eredmeny is false then.
+void Zar(bool eredmeny, bool megallitva = false, std::optional<std::int64_t> szam = std::nullopt);
 void KivulZar();
 void Parosit(Honnan honnan, std::int64_t index, char ertek, unsigned sor);
 void Par(const Lepes& l);

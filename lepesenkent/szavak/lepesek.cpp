@@ -177,20 +177,28 @@ string Cella(const char* nev, int64_t k, const string& t)
     return ki + "(" + (szoveg ? "a szövegen" : "a szón") + " kívül)";
 }
 
-// How a position ended: a match, the difference it stopped at, or neither.
+// How a position ended: a match, the difference it stopped at, or neither;
+// and the number Egyezik returned, where it returned one, whatever it was:
+// a match only where the scan stopped on it.
 string Vege(const Pozicio& poz, const string& s, const string& p)
 {
     if (poz.megallitva) {
         return "itt megállt";
     }
-    if (poz.eredmeny) {
-        return "egyezik";
-    }
+    string ki;
     const Lepes* const l = Elteres(poz);
-    if (l == nullptr) {
-        return "nem egyezik";
+    if (poz.eredmeny) {
+        ki = "egyezik";
+    } else if (l != nullptr) {
+        ki = "eltérés: " + Cella("s", l->s, s) + ", " + Cella("p", l->p, p);
+    } else if (!poz.szam) {
+        ki = "nem egyezik";
     }
-    return "eltérés: " + Cella("s", l->s, s) + ", " + Cella("p", l->p, p);
+    if (poz.szam) {
+        ki +=
+            (ki.empty() ? "" : "; ") + string("az Egyezik ") + Szamot(*poz.szam) + " adott vissza";
+    }
+    return ki;
 }
 
 // Where the code's answer at a position and the bytes it compared there

@@ -24,6 +24,13 @@ string Logikai(bool l)
     return l ? "true" : "false";
 }
 
+// What the code's Egyezik returned at a position, in its own type: true or
+// false, or the number where it gave one.
+string Erteke(const Pozicio& poz)
+{
+    return poz.szam ? std::to_string(*poz.szam) : Logikai(poz.eredmeny);
+}
+
 // One side of a comparison: s[2] = 'a', or where it lies outside.
 string Cellaja(const char* nev, int64_t k, const string& t)
 {
@@ -99,7 +106,11 @@ string Vege(const Pozicio& poz, int64_t m)
     if (poz.megallitva) {
         mondatok.emplace_back("Itt a keresés megállt.");
     } else if (poz.egyezik_hivas) {
-        mondatok.push_back("Az Egyezik visszatérési értéke: " + Logikai(poz.eredmeny) + ".");
+        mondatok.push_back("Az Egyezik visszatérési értéke: " + Erteke(poz) + ".");
+        // A number is a match only as its caller took it: where it stopped.
+        if (poz.szam && poz.eredmeny) {
+            mondatok.emplace_back("A Feladat ezt egyezésnek vette: itt megállt.");
+        }
     }
     const string hasonlit = Konyvtari(Hivasok(poz.konyvtar, false));
     const string masol = Konyvtari(Hivasok(poz.konyvtar, true));
@@ -180,7 +191,7 @@ void Tankonyvi(PozicioMondatai& ki, const Pozicio& poz, const Nyomkovetes& nyom,
                      "; a kód itt " +
                      (poz.nem_latszik ? string("(az összehasonlításai nem látszanak)")
                                       : Csoport(kod) + " összehasonlítást végez,") +
-                     " az eredménye " + Logikai(poz.eredmeny) + ".";
+                     " az eredménye " + Erteke(poz) + ".";
     }
     for (std::size_t k = 0; k < poz.lepesek.size(); ++k) {
         // The k-th comparison listed is the k-th made while none are left out before it.

@@ -1,6 +1,7 @@
 #include "nevek.h"
 
 #include "lepesek.h"
+#include "nevelo.h"
 
 #include <algorithm>
 #include <iterator>
@@ -89,6 +90,16 @@ std::vector<kovetes::KonyvtarHivasa> Hivasok(const std::vector<kovetes::Konyvtar
 string Igen(bool l)
 {
     return l ? "egyezést talál" : "eltérést talál";
+}
+
+string Valasza(const kovetes::Pozicio& poz)
+{
+    return poz.szam ? Szamot(*poz.szam) + " ad vissza" : Igen(poz.eredmeny);
+}
+
+string Szamot(std::int64_t szam)
+{
+    return std::to_string(szam) + "-" + Targyrag(szam);
 }
 
 string KonyvtarHivas(const kovetes::KonyvtarHivasa& h)

@@ -6,6 +6,7 @@
 
 #include "rogzites/kovetes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,13 @@ std::string AtKivul(const kovetes::Kivul& k);
 
 // What a position of a scan found: "egyezést talál", "eltérést talál".
 std::string Igen(bool l);
+
+// What the code's Egyezik gave at a position: as Igen where it returned a
+// bool; where it returned a number, that number, "2-t ad vissza", since
+// only its caller knows what the number means.
+std::string Valasza(const kovetes::Pozicio& poz);
+
+// A number as the object of a sentence: "2-t", "3-at", "-1-et".
+std::string Szamot(std::int64_t szam);
 
 #endif

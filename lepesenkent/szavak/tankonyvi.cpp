@@ -25,10 +25,10 @@ string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
         return hol + "a kód nem az Egyezik függvénnyel hasonlít össze, hanem maga.\n";
     }
     if (kod.nem_latszik) {
-        return kod.eredmeny == t.egyezik ? string()
-                                         : hol + "a tankönyvi keresés " + Igen(t.egyezik) +
-                                               ", ez a kód (összehasonlításai nem látszanak) " +
-                                               Igen(kod.eredmeny) + ".\n";
+        return kod.eredmeny == t.egyezik
+                   ? string()
+                   : hol + "a tankönyvi keresés " + Igen(t.egyezik) +
+                         ", ez a kód (összehasonlításai nem látszanak) " + Valasza(kod) + ".\n";
     }
     const int64_t c = kod.osszehasonlitas + kod.konyvtari;
     if (c == t.c && kod.eredmeny == t.egyezik) {
@@ -36,7 +36,7 @@ string ProbaElterese(const Pozicio& kod, const kovetes::Tankonyv& t)
     }
     return hol + "a tankönyvi keresés " + std::to_string(t.c) + " összehasonlítás után " +
            Igen(t.egyezik) + ", ez a kód " + std::to_string(c) + " összehasonlítás után " +
-           Igen(kod.eredmeny) + ".\n";
+           Valasza(kod) + ".\n";
 }
 
 } // namespace
