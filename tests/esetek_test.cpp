@@ -109,8 +109,8 @@ TEST_P(GoldenCaseTest, AsTheCompanionTracesIt)
                     "(SZOKERESO_TANULOK=OFF)";
 #else
     const GoldenCase& c = GetParam();
-    const path program =
-        teszt::fs::absolute(path(teszt::utak::kValtozatok) / ("lepesenkent_" + c.eset + SZOKERESO_EXE));
+    const path program = teszt::fs::absolute(path(teszt::utak::kValtozatok) /
+                                             ("lepesenkent_" + c.eset + SZOKERESO_EXE));
     const path eset = path(teszt::utak::kEsetek) / c.eset;
     teszt::WriteFile(dir_.path() / "t2.txt", Olvas(eset / (c.bemenet + ".t2.txt")));
     teszt::RunOptions options;

@@ -123,7 +123,8 @@ TEST(TokenTest, LinesCounted)
 TEST(TokenTest, EveryLearnersFileRoundTrips)
 {
     for (const char* nev : {"j_parameter", "nezet", "strncmp", "ertek_szerint", "tartomany"}) {
-        std::ifstream be(std::string(teszt::utak::kEsetek) + "/" + nev + "/main.cpp", std::ios::binary);
+        std::ifstream be(std::string(teszt::utak::kEsetek) + "/" + nev + "/main.cpp",
+                         std::ios::binary);
         const std::string kod{std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
         ASSERT_FALSE(kod.empty()) << nev;
         EXPECT_EQ(Osszerak(kod), kod) << nev;

@@ -247,8 +247,8 @@ bool Beagyazott(const std::string& kod, const Beallitas& b)
                       // The page's module compares no file, so the path
                       // stays out of it: a page carries no folder of the
                       // machine, and the module is the same from any copy.
-                      "#ifdef __EMSCRIPTEN__\n" + olvaso::Literalok("FORRAS_UTJA", "") +
-                      "#else\n" + olvaso::Literalok("FORRAS_UTJA", utja) + "#endif\n" +
+                      "#ifdef __EMSCRIPTEN__\n" + olvaso::Literalok("FORRAS_UTJA", "") + "#else\n" +
+                      olvaso::Literalok("FORRAS_UTJA", utja) + "#endif\n" +
                       olvaso::Literalok("FORRAS_TERKEPE", terkep);
     if (!b.oldal.empty()) {
         std::string sablon;

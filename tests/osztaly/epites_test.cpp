@@ -63,8 +63,8 @@ void PrintTo(const Tanulo& t, std::ostream* os)
 // through the runner, whose caps on a file's size a new prefix exceeds.
 void Wine(const std::string& mit)
 {
-    const std::string parancs =
-        "'" + kWine.string() + "' " + mit + " '" + std::string(teszt::utak::kOsztalyWinePrefix) + "'";
+    const std::string parancs = "'" + kWine.string() + "' " + mit + " '" +
+                                std::string(teszt::utak::kOsztalyWinePrefix) + "'";
     ASSERT_EQ(std::system(parancs.c_str()), 0) << parancs; // NOLINT(cert-env33-c): the test's own
 }
 
@@ -114,9 +114,9 @@ protected:
         const fs::path eset = tmp_.path() / "eset";
         fs::create_directories(eset);
         WriteFile(eset / "t2.txt", t2);
-        return Futtat(
-            {kWine.string(), "run", teszt::utak::kOsztalyWinePrefix, (program() / "szokereso.exe").string()},
-            eset, tmp_.path() / "kimenet", Boven(), false);
+        return Futtat({kWine.string(), "run", teszt::utak::kOsztalyWinePrefix,
+                       (program() / "szokereso.exe").string()},
+                      eset, tmp_.path() / "kimenet", Boven(), false);
     }
 
     [[nodiscard]] Beallitasok Utak() const { return Beallitasok(tmp_.path() / "osztaly.utak"); }
@@ -289,7 +289,9 @@ TEST_F(ClKovetett, CompanionOfAPupilSaysAsTheBuildsOwn)
     for (const std::string t2 : {"aaab\naab\n", "Az alma nem esik messze a fajatol.\nalma\n"}) {
         const std::string vart = Osszegzes({sajat.string()}, t2);
         EXPECT_NE(vart.find("elteres="), std::string::npos) << vart;
-        EXPECT_EQ(Osszegzes({kWine.string(), "run", teszt::utak::kOsztalyWinePrefix, cl.string()}, t2), vart)
+        EXPECT_EQ(
+            Osszegzes({kWine.string(), "run", teszt::utak::kOsztalyWinePrefix, cl.string()}, t2),
+            vart)
             << t2;
     }
 }
